@@ -1,0 +1,276 @@
+// The size arithmetic, run against both the x87 and the emulated extended type.
+
+#include "arithmetic/number_text.h"
+#include "arithmetic/size_arithmetic.h"
+
+#include <QtTest>
+
+using namespace morvellan;
+
+namespace {
+
+SizeInputs Defaults()
+{
+    SizeInputs in;
+    in.L = 90;
+    in.V = 6000000;
+    in.A1 = 224;
+    in.M = 4460;
+    in.D = 1;
+    return in;
+}
+
+QString Text(const Extended& value)
+{
+    return QString::fromStdString(FormatFigure(value, '.'));
+}
+
+QString Failing(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return QString::fromStdString(failure.what());
+    }
+    return QStringLiteral("(no failure)");
+}
+
+} // namespace
+
+class TestSizeArithmetic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultsGive4010MegabytesAt89Percent()
+    {
+        const SizeInputs in = Defaults();
+        QCOMPARE(TotalMegabytes(in), 4010);
+        QCOMPARE(Capacity(in.M, in.D), 4460);
+        QCOMPARE(Text(FillPercent(4010, 4460)), QStringLiteral("89"));
+        QCOMPARE(Text(KbitPerSecond(6000000)), QStringLiteral("5859"));
+    }
+
+    void fitFromDefaultsFillsTheDiscExactly()
+    {
+        SizeInputs in = Defaults();
+        QCOMPARE(FixedPart(in), 147);
+        const auto fitted = FitVideoBitrate(in, 4460);
+        QVERIFY(fitted.has_value());
+        QCOMPARE(Text(*fitted), QStringLiteral("6700012"));
+        in.V = ParseDouble(FormatFigure(*fitted, '.'), '.');
+        QCOMPARE(TotalMegabytes(in), 4460);
+        QCOMPARE(Text(FillPercent(4460, 4460)), QStringLiteral("100"));
+        QCOMPARE(Text(KbitPerSecond(*fitted)), QStringLiteral("6542"));
+    }
+
+    void menuSecondsWeighLikeFilmMinutes()
+    {
+        SizeInputs film;
+        film.L = 1;
+        film.V = 6000000;
+        SizeInputs menu;
+        menu.S1 = 60;
+        menu.MV1 = 6000000;
+        SizeInputs menu2;
+        menu2.S2 = 60;
+        menu2.MV2 = 6000000;
+        QCOMPARE(TotalMegabytes(menu), TotalMegabytes(film));
+        QCOMPARE(TotalMegabytes(menu2), TotalMegabytes(film));
+        QCOMPARE(TotalMegabytes(film), 42); // 360,000,000 bits = 42.9 MB
+    }
+
+    void totalAddsEveryTrackAndTheBonus_data()
+    {
+        QTest::addColumn<double>("A2");
+        QTest::addColumn<double>("MA1");
+        QTest::addColumn<int>("bonus");
+        QTest::addColumn<int>("expected");
+
+        // 90 min of 224 kbit/s is 147.65625 MB; the video part 3862.38...
+        QTest::newRow("second audio track") << 224.0 << 0.0 << 0 << 4157;
+        QTest::newRow("menu audio, 0 s of menu") << 0.0 << 448.0 << 0 << 4010;
+        QTest::newRow("bonus") << 0.0 << 0.0 << 700 << 4710;
+        QTest::newRow("negative bonus") << 0.0 << 0.0 << -10 << 4000;
+    }
+
+    void totalAddsEveryTrackAndTheBonus()
+    {
+        QFETCH(double, A2);
+        QFETCH(double, MA1);
+        QFETCH(int, bonus);
+        QFETCH(int, expected);
+        SizeInputs in = Defaults();
+        in.A2 = A2;
+        in.MA1 = MA1;
+        in.B = bonus;
+        QCOMPARE(TotalMegabytes(in), expected);
+    }
+
+    void totalBeyond32BitsFails_data()
+    {
+        QTest::addColumn<double>("V");
+        QTest::addColumn<int>("bonus");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("bonus pushes past 2^31") << 6000000.0 << 2147483647
+                                                << QStringLiteral("'2147487657' is not a valid integer value");
+        QTest::newRow("video of 10^15 MB") << 1e19 << 0 << QStringLiteral("'6.43730163574234E15' is not a valid integer value");
+        QTest::newRow("huge video, exponent text") << 1e300 << 0
+                                                   << QStringLiteral("'6.43730163574219E296' is not a valid integer value");
+    }
+
+    void totalBeyond32BitsFails()
+    {
+        QFETCH(double, V);
+        QFETCH(int, bonus);
+        QFETCH(QString, failure);
+        SizeInputs in = Defaults();
+        in.V = V;
+        in.B = bonus;
+        QCOMPARE(Failing([&] { TotalMegabytes(in); }), failure);
+    }
+
+    void fillPercentTakesTheQuotientFirst_data()
+    {
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("C");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("689 of 650 truncates to 105") << 689 << 650 << QStringLiteral("105");
+        QTest::newRow("767 of 650 gives 117, not 118") << 767 << 650 << QStringLiteral("117");
+        QTest::newRow("4010 of 8120") << 4010 << 8120 << QStringLiteral("49");
+        QTest::newRow("full") << 4460 << 4460 << QStringLiteral("100");
+        QTest::newRow("empty") << 0 << 650 << QStringLiteral("0");
+        QTest::newRow("negative total truncates toward zero") << -5 << 650 << QStringLiteral("0");
+        QTest::newRow("far over") << -700 << 650 << QStringLiteral("-107");
+        QTest::newRow("negative capacity") << 4010 << -2 << QStringLiteral("-200500");
+    }
+
+    void fillPercentTakesTheQuotientFirst()
+    {
+        QFETCH(int, T);
+        QFETCH(int, C);
+        QFETCH(QString, expected);
+        QCOMPARE(Text(FillPercent(T, C)), expected);
+    }
+
+    void fillPercentOfNoCapacityFails_data()
+    {
+        QTest::addColumn<int>("T");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("division by zero") << 4010 << QString::fromLatin1(kDivisionByZero);
+        QTest::newRow("0/0") << 0 << QString::fromLatin1(kInvalidOperation);
+    }
+
+    void fillPercentOfNoCapacityFails()
+    {
+        QFETCH(int, T);
+        QFETCH(QString, failure);
+        QCOMPARE(Failing([&] { FillPercent(T, 0); }), failure);
+    }
+
+    void capacityWrapsLikeA32BitProduct_data()
+    {
+        QTest::addColumn<int>("M");
+        QTest::addColumn<int>("D");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("one DVD") << 4460 << 1 << 4460;
+        QTest::newRow("nine dual-layer") << 8120 << 9 << 73080;
+        QTest::newRow("2147483647 on 2 discs") << 2147483647 << 2 << -2;
+        QTest::newRow("2^16 squared") << 65536 << 65536 << 0;
+        QTest::newRow("no discs") << 650 << 0 << 0;
+        QTest::newRow("negative medium") << -650 << 2 << -1300;
+    }
+
+    void capacityWrapsLikeA32BitProduct()
+    {
+        QFETCH(int, M);
+        QFETCH(int, D);
+        QFETCH(int, expected);
+        QCOMPARE(Capacity(M, D), expected);
+    }
+
+    void fitIsImpossibleWhenTheRestAloneIsTooBig()
+    {
+        SizeInputs in = Defaults();
+        in.B = 700;
+        QVERIFY(!FitVideoBitrate(in, 650).has_value());
+        in.B = 503; // fixed part 650: exactly full, room 0
+        QCOMPARE(Text(*FitVideoBitrate(in, 650)), QStringLiteral("0"));
+    }
+
+    void fitWithoutFilmLengthFails_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("room left: division by zero") << 4460 << QString::fromLatin1(kDivisionByZero);
+        QTest::newRow("no room: 0/0") << 0 << QString::fromLatin1(kInvalidOperation);
+    }
+
+    void fitWithoutFilmLengthFails()
+    {
+        QFETCH(int, capacity);
+        QFETCH(QString, failure);
+        SizeInputs in = Defaults();
+        in.L = 0;
+        in.A1 = 0;
+        QCOMPARE(TotalMegabytes(in), 0); // the film length is only a factor here
+        QCOMPARE(Failing([&] { FitVideoBitrate(in, capacity); }), failure);
+    }
+
+    void fitUsesTheWrappedRoom()
+    {
+        // capacity 2147483647 and a negative fixed part: the room wraps around to a negative number
+        SizeInputs in = Defaults();
+        in.B = -148; // fixed part -1
+        QCOMPARE(FixedPart(in), -1);
+        QCOMPARE(Text(*FitVideoBitrate(in, 2147483647)), QStringLiteral("-3335999723978"));
+    }
+
+    void overVideoLimitComparesTheIntegerPart_data()
+    {
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<bool>("over");
+
+        QTest::newRow("9000000 is within") << QStringLiteral("9000000") << false;
+        QTest::newRow("9000000.9 is within") << QStringLiteral("9000000.9") << false;
+        QTest::newRow("9000001 is over") << QStringLiteral("9000001") << true;
+        QTest::newRow("1 and 400 zeros") << QStringLiteral("1") + QString(400, QLatin1Char('0')) << true;
+        QTest::newRow("infinite") << QStringLiteral("1e99999") << true;
+        QTest::newRow("negative") << QStringLiteral("-9000001") << false;
+    }
+
+    void overVideoLimitComparesTheIntegerPart()
+    {
+        QFETCH(QString, bitrate);
+        QFETCH(bool, over);
+        QCOMPARE(OverVideoLimit(ParseDecimal(bitrate.toStdString(), '.')), over);
+    }
+
+    void kbitPerSecondTruncates_data()
+    {
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("default video") << QStringLiteral("6000000") << QStringLiteral("5859");
+        QTest::newRow("fitted video") << QStringLiteral("6700012") << QStringLiteral("6542");
+        QTest::newRow("just below 1") << QStringLiteral("1023.9999") << QStringLiteral("0");
+        QTest::newRow("negative toward zero") << QStringLiteral("-2047") << QStringLiteral("-1");
+        QTest::newRow("at extended precision") << QStringLiteral("1") + QString(400, QLatin1Char('0'))
+                                               << QStringLiteral("9.765625E396");
+        QTest::newRow("infinite") << QStringLiteral("1e99999") << QStringLiteral("INF");
+    }
+
+    void kbitPerSecondTruncates()
+    {
+        QFETCH(QString, bitrate);
+        QFETCH(QString, expected);
+        QCOMPARE(Text(KbitPerSecond(ParseDecimal(bitrate.toStdString(), '.'))), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSizeArithmetic)
+#include "test_size_arithmetic.moc"
