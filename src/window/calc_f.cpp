@@ -1,0 +1,506 @@
+#include "calc_f.h"
+
+#include "arithmetic/number_text.h"
+#include "arithmetic/size_arithmetic.h"
+#include "completing_combo_box.h"
+#include "disc_count_spin_box.h"
+#include "flat_button.h"
+#include "keyed_line_edit.h"
+#include "panel.h"
+#include "pie_gauge.h"
+#include "platform/application.h"
+#include "platform/platform.h"
+#include "recompute_cycle.h"
+#include "update/version_check.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStatusBar>
+
+// The pictures live in the static library; make them known before the first use.
+static void LoadPictures()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace morvellan {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kSilver(192, 192, 192);
+const QColor kBlue(0, 0, 255);
+const QColor kMaroon(128, 0, 0);
+const QColor kTeal(0, 128, 128);
+const QColor kNavy(0, 0, 128);
+
+const QStringList kLengthList{"15", "30", "45", "60", "75", "90", "105", "120"};
+const QStringList kVideoList{"1150000", "2520000", "3000000", "3500000", "4000000", "5000000", "6000000",
+                             "6500000", "7000000", "7500000", "8000000", "8500000", "9000000"};
+const QStringList kMenuVideoList = QStringList{"0"} + kVideoList;
+const QStringList kAudioList{"0",   "64",  "96",  "112", "128", "160", "192", "224",
+                             "256", "320", "384", "448", "512", "576", "640"};
+const QStringList kMenuLengthList{"0", "1", "2", "3", "4", "5", "10", "15", "30", "45", "60", "120", "180", "240", "300"};
+const QStringList kMediaList{"650", "700", "4460", "8120"};
+
+QColor ColourOf(Colour colour)
+{
+    switch (colour) {
+    case Colour::Red:
+        return kRed;
+    case Colour::White:
+        return Qt::white;
+    case Colour::Black:
+        return Qt::black;
+    case Colour::Silver:
+        return kSilver;
+    case Colour::Window:
+        return QGuiApplication::palette().color(QPalette::Base);
+    case Colour::ButtonFace:
+        return QGuiApplication::palette().color(QPalette::Button);
+    }
+    return Qt::black;
+}
+
+void SetBoxBackground(QWidget* box, const QColor& colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void SetBold(QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const QColor& colour = QColor())
+{
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->setAutoFillBackground(true);
+    if (colour.isValid()) {
+        SetTextColour(label, colour);
+    }
+    label->adjustSize();
+    return label;
+}
+
+CompletingComboBox* MakeComboBox(QWidget* parent, const QStringList& entries, int current, int x, int y,
+                                 int width = 97)
+{
+    auto* box = new CompletingComboBox(parent);
+    box->setEntries(entries, current);
+    box->setGeometry(x, y, width, 21);
+    return box;
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The window's controls as the recompute cycle sees them, and the services it asks of the window.
+class CalculatorFields final : public FieldState, public CycleServices {
+public:
+    explicit CalculatorFields(TCalculator& window)
+        : w_(window)
+    {
+    }
+
+    std::string parameterText(Parameter box) const override { return comboBox(box)->text().toStdString(); }
+    void setVideoText(const std::string& text) override { w_.ComboBox3->setTextByProgram(Q(text)); }
+    void setVideoBackground(Colour colour) override
+    {
+        SetBoxBackground(w_.ComboBox3, ColourOf(colour));
+        SetBoxBackground(w_.ComboBox3->lineEdit(), ColourOf(colour));
+    }
+    std::string bonusText() const override { return w_.Bonus->text().toStdString(); }
+    void setBonusText(const std::string& text) override { w_.Bonus->setText(Q(text)); }
+    std::string mediumText() const override { return w_.ComboBox12->text().toStdString(); }
+    std::int32_t discCount() const override { return w_.PocetDVD->value(); }
+    std::string resultText() const override { return w_.Edit5->text().toStdString(); }
+    void setResultText(const std::string& text) override { w_.Edit5->setText(Q(text)); }
+    void setResultColours(Colour background, Colour text) override
+    {
+        SetBoxBackground(w_.Edit5, ColourOf(background));
+        SetTextColour(w_.Edit5, ColourOf(text));
+    }
+    void setGaugeMaximum(std::int32_t maximum) override { w_.Gauge1->setMaximum(maximum); }
+    void setGaugeForeColour(Colour colour) override { w_.Gauge1->setForeColour(ColourOf(colour)); }
+    void setGaugeProgress(std::int32_t progress) override { w_.Gauge1->setProgress(progress); }
+    void setPercentageText(const std::string& text) override { w_.Label2->setText(Q(text)); }
+    void setTooltip(Tooltip which, const std::string& text) override
+    {
+        QWidget* control = nullptr;
+        switch (which) {
+        case Tooltip::ComboBox3:
+            control = w_.ComboBox3;
+            break;
+        case Tooltip::ComboBox7:
+            control = w_.ComboBox7;
+            break;
+        case Tooltip::ComboBox9:
+            control = w_.ComboBox9;
+            break;
+        case Tooltip::SpeedButton4:
+            control = w_.SpeedButton4;
+            break;
+        case Tooltip::SpeedButton5:
+            control = w_.SpeedButton5;
+            break;
+        }
+        control->setToolTip(Q(text));
+    }
+    int fitRequest() const override { return w_.SpeedButton2->tag; }
+    void setFitRequest(int tag) override { w_.SpeedButton2->tag = tag; }
+
+    void dispatchPendingEvents() override { w_.platform().dispatchPendingEvents(); }
+    void pause(int milliseconds) override
+    {
+        if (w_.isVisible()) { // the pauses only let the user see the busy marker
+            w_.platform().pause(milliseconds);
+        }
+    }
+    void showWarning(const std::string& text) override { w_.platform().showWarning(Q(text)); }
+    char decimalSeparator() const override { return w_.decimalSeparator(); }
+
+private:
+    CompletingComboBox* comboBox(Parameter box) const
+    {
+        CompletingComboBox* const boxes[] = {w_.ComboBox1, w_.ComboBox2, w_.ComboBox3, w_.ComboBox4,
+                                             w_.ComboBox5, w_.ComboBox6, w_.ComboBox7, w_.ComboBox8,
+                                             w_.ComboBox9, w_.ComboBox10, w_.ComboBox11};
+        return boxes[static_cast<int>(box)];
+    }
+
+    TCalculator& w_;
+};
+
+// The digit filter of the number boxes: Backspace and "0" ... "9" pass, every other character is discarded.
+void DigitFilter(char16_t& key)
+{
+    if (key != 8 && (key < u'0' || key > u'9')) {
+        key = 0;
+    }
+}
+
+} // namespace
+
+TCalculator::TCalculator(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , platform_(platform)
+{
+    setObjectName(QStringLiteral("Calculator"));
+    LoadPictures();
+    createControls();
+    wireHandlers();
+    ComboBox1->setFocus(Qt::OtherFocusReason);
+    FormCreate();
+}
+
+void TCalculator::createControls()
+{
+    setWindowTitle(QStringLiteral("Morvellan"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/morvellan.svg")));
+    setFixedSize(481, 354);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
+    setPalette(windowPalette);
+
+    Panel2 = new Panel(QString(), this);
+    Panel2->setGeometry(8, 40, 465, 289);
+    Panel1 = new Panel(QStringLiteral("Morvellan"), this);
+    Panel1->setGeometry(8, 8, 465, 33);
+    QFont headerFont(QStringLiteral("Times New Roman"));
+    headerFont.setPixelSize(19);
+    headerFont.setBold(true);
+    Panel1->setFont(headerFont);
+    SetTextColour(Panel1, kBlue);
+    Panel1->raise(); // over the top pixel row of the body
+
+    QWidget* body = Panel2;
+    Panel3 = new Panel(QStringLiteral("VIDEO"), body);
+    Panel3->setGeometry(8, 8, 252, 17);
+    Panel4 = new Panel(QStringLiteral("DVD MENU + BONUS"), body);
+    Panel4->setGeometry(264, 8, 193, 17);
+    for (Panel* strip : {Panel3, Panel4}) {
+        SetBold(strip);
+        SetTextColour(strip, kMaroon);
+    }
+
+    // left column
+    Label1 = MakeLabel(body, QStringLiteral("Dlzka videa:  (min)"), 12, 34);
+    ComboBox1 = MakeComboBox(body, kLengthList, 5, 104, 32);
+    Label4 = MakeLabel(body, QStringLiteral("Video  :        (bit/s)"), 12, 60);
+    ComboBox3 = MakeComboBox(body, kVideoList, 6, 104, 56);
+    SpeedButton2 = new FlatButton(QStringLiteral("&F"), body);
+    SpeedButton2->setGeometry(204, 59, 17, 17);
+    SpeedButton2->setToolTip(QStringLiteral("\"dopasuj\" do kapacity media"));
+    SpeedButton4 = new FlatButton(QStringLiteral("&B"), body);
+    SpeedButton4->setGeometry(223, 59, 17, 17);
+    SpeedButton4->setToolTip(QStringLiteral("Kopiruj bit/s do schranky"));
+    SpeedButton5 = new FlatButton(QStringLiteral("&K"), body);
+    SpeedButton5->setGeometry(242, 59, 17, 17);
+    SpeedButton5->setToolTip(QStringLiteral("Kopiruj Kbit/s do schranky"));
+    Label3 = MakeLabel(body, QStringLiteral("Audio 1 :    (kbit/s)"), 12, 83);
+    ComboBox2 = MakeComboBox(body, kAudioList, 7, 104, 80);
+    Label5 = MakeLabel(body, QStringLiteral("Audio 2 :    (kbit/s)"), 12, 107);
+    ComboBox4 = MakeComboBox(body, kAudioList, 0, 104, 104);
+    Label7 = MakeLabel(body, QStringLiteral("Audio 3 :    (kbit/s)"), 12, 131);
+    ComboBox5 = MakeComboBox(body, kAudioList, 0, 104, 128);
+
+    // right column: menu 1 in teal, menu 2 in navy
+    Label8 = MakeLabel(body, QStringLiteral("MENU1:  (sekund)"), 268, 34, kTeal);
+    ComboBox6 = MakeComboBox(body, kMenuLengthList, 0, 360, 32);
+    Label9 = MakeLabel(body, QStringLiteral("Video 1:       (bit/s)"), 268, 60, kTeal);
+    ComboBox7 = MakeComboBox(body, kMenuVideoList, 0, 360, 56);
+    Label10 = MakeLabel(body, QStringLiteral("Audio 1 :    (kbit/s)"), 268, 83, kTeal);
+    ComboBox8 = MakeComboBox(body, kAudioList, 0, 360, 80);
+    Label13 = MakeLabel(body, QStringLiteral("MENU2:  (sekund)"), 266, 106, kNavy);
+    ComboBox11 = MakeComboBox(body, kMenuLengthList, 0, 360, 104);
+    Label11 = MakeLabel(body, QStringLiteral("Video 2:       (bit/s)"), 268, 132, kNavy);
+    ComboBox9 = MakeComboBox(body, kMenuVideoList, 0, 360, 128);
+    Label12 = MakeLabel(body, QStringLiteral("Audio 2 :    (kbit/s)"), 268, 155, kNavy);
+    ComboBox10 = MakeComboBox(body, kAudioList, 0, 360, 152);
+    Label14 = MakeLabel(body, QStringLiteral("BONUS: (MB)"), 272, 179, Qt::black);
+    SetBold(Label14);
+    Label14->adjustSize();
+    Bonus = new KeyedLineEdit(body);
+    Bonus->setGeometry(360, 176, 97, 21);
+    Bonus->setText(QStringLiteral("0"));
+    Bonus->setMaxLength(4);
+    label6 = MakeLabel(body, QStringLiteral("Vysledok :  (MB)"), 276, 212);
+    Edit5 = new KeyedLineEdit(body);
+    Edit5->setGeometry(360, 208, 97, 21);
+    Edit5->setText(QStringLiteral("0000"));
+    Edit5->setReadOnly(true);
+    SetBold(Edit5);
+    SetBoxBackground(Edit5, kSilver);
+    SetTextColour(Edit5, kRed);
+    SpeedButton1 = new FlatButton(QStringLiteral("&Vypocet"), body);
+    SpeedButton1->setGeometry(360, 242, 97, 25);
+    SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/disc.svg")));
+    SpeedButton1->setIconSize(QSize(16, 16));
+
+    // lower left: the pie, the version button and the media
+    Gauge1 = new PieGauge(body);
+    Gauge1->setGeometry(56, 160, 105, 105);
+    Label2 = new QLabel(QStringLiteral("0%"), body);
+    Label2->setGeometry(94, 207, 35, 13);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setAutoFillBackground(true);
+    QPalette highlight = Label2->palette();
+    highlight.setColor(QPalette::Window, highlight.color(QPalette::Light));
+    Label2->setPalette(highlight);
+    Label2->raise(); // covers the gauge's own text
+    SpeedButton3 = new FlatButton(QString(), body);
+    SpeedButton3->setGeometry(8, 232, 41, 41);
+    SpeedButton3->setCursor(Qt::PointingHandCursor);
+    SpeedButton3->setIcon(QIcon(QStringLiteral(":/icons/globe.svg")));
+    SpeedButton3->setIconSize(QSize(32, 32));
+    SpeedButton3->setToolTip(QStringLiteral("hladaj novšiu verziu..."));
+    Label18 = MakeLabel(body, QStringLiteral("DVD/CD"), 168, 230);
+    PocetDVD = new DiscCountSpinBox(body);
+    PocetDVD->setGeometry(216, 226, 57, 22);
+    SetBold(PocetDVD);
+    Label16 = MakeLabel(body, QStringLiteral("Medium:"), 168, 256);
+    ComboBox12 = MakeComboBox(body, kMediaList, 2, 216, 252, 57);
+    ComboBox12->setFrame(false);
+    SetBold(ComboBox12);
+    Label17 = MakeLabel(body, QStringLiteral("MB"), 274, 256);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, 335, 481, 19);
+    auto* version = new QLabel(QStringLiteral("verzia 2.4"), StatusBar1);
+    version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->addWidget(version, 1);
+
+    const QList<QWidget*> tabOrder{ComboBox1, ComboBox3, ComboBox2, ComboBox4, ComboBox5, ComboBox6,  ComboBox7, ComboBox8,
+                                   ComboBox11, ComboBox9, ComboBox10, Bonus, Edit5, PocetDVD, ComboBox12};
+    for (int i = 0; i + 1 < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    }
+}
+
+QList<CompletingComboBox*> TCalculator::parameterBoxes() const
+{
+    return {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
+            ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11};
+}
+
+void TCalculator::wireHandlers()
+{
+    // A key whose handler failed is dropped: the box never sees it.
+    const auto keyHook = [this](void (TCalculator::*handler)(char16_t&)) {
+        return [this, handler](char16_t& key) {
+            if (!RunGuarded([&] { (this->*handler)(key); })) {
+                key = 0;
+            }
+        };
+    };
+    const auto guarded = [this](void (TCalculator::*handler)()) {
+        return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
+    };
+
+    for (CompletingComboBox* box : parameterBoxes()) {
+        box->keyHandler = keyHook(&TCalculator::ComboBox1KeyPress);
+        connect(box, &CompletingComboBox::entryChosen, this, guarded(&TCalculator::ComboBox1Select));
+    }
+    connect(ComboBox3, &CompletingComboBox::userTextChanged, this, guarded(&TCalculator::ComboBox3Change));
+    ComboBox12->keyHandler = keyHook(&TCalculator::ComboBox12KeyPress);
+    connect(ComboBox12, &CompletingComboBox::userTextChanged, this, guarded(&TCalculator::ComboBox12Change));
+    connect(ComboBox12, &CompletingComboBox::entryChosen, this, guarded(&TCalculator::ComboBox12Change));
+    Bonus->keyHandler = keyHook(&TCalculator::BonusKeyPress);
+    connect(Bonus, &KeyedLineEdit::focusLeft, this, guarded(&TCalculator::SpeedButton1Click));
+    Edit5->keyHandler = keyHook(&TCalculator::Edit5KeyPress);
+    connect(PocetDVD, &DiscCountSpinBox::valueChanged, this, guarded(&TCalculator::SpinEdit1Change));
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded(&TCalculator::SpeedButton1Click));
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded(&TCalculator::SpeedButton2Click));
+    connect(SpeedButton3, &QToolButton::clicked, this, guarded(&TCalculator::SpeedButton3Click));
+    connect(SpeedButton4, &QToolButton::clicked, this, guarded(&TCalculator::SpeedButton4Click));
+    connect(SpeedButton5, &QToolButton::clicked, this, guarded(&TCalculator::SpeedButton5Click));
+}
+
+char TCalculator::decimalSeparator() const
+{
+    const QString point = locale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
+}
+
+void TCalculator::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+    }
+}
+
+void TCalculator::FormCreate()
+{
+    platform_.dispatchPendingEvents();
+    SpeedButton1Click();
+}
+
+void TCalculator::SpeedButton1Click()
+{
+    CalculatorFields fields(*this);
+    morvellan::SpeedButton1Click(fields, fields);
+}
+
+void TCalculator::ComboBox3Change()
+{
+    CalculatorFields fields(*this);
+    morvellan::ComboBox3Change(fields, decimalSeparator());
+}
+
+void TCalculator::ComboBox1KeyPress(char16_t& key)
+{
+    ComboBox3Change();
+    if (key == 13) {
+        focusNextChild(); // like Tab
+        SpeedButton1Click();
+    } else {
+        ComboBox3->setToolTip(QString());
+        ComboBox7->setToolTip(QString());
+        ComboBox9->setToolTip(QString());
+    }
+    DigitFilter(key);
+}
+
+void TCalculator::ComboBox1Select()
+{
+    ComboBox3Change();
+    SpeedButton1Click();
+}
+
+void TCalculator::BonusKeyPress(char16_t& key)
+{
+    if (key == 13) {
+        SpeedButton1Click();
+        ComboBox1->setFocus(Qt::OtherFocusReason);
+    }
+    DigitFilter(key);
+}
+
+void TCalculator::ComboBox12KeyPress(char16_t& key)
+{
+    BonusKeyPress(key); // the media box does exactly what the bonus box does
+}
+
+void TCalculator::ComboBox12Change()
+{
+    SpeedButton1Click();
+}
+
+void TCalculator::SpinEdit1Change()
+{
+    SpeedButton1Click();
+}
+
+void TCalculator::Edit5KeyPress(char16_t& key)
+{
+    if (key == 13) {
+        ComboBox1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TCalculator::SpeedButton2Click()
+{
+    CalculatorFields fields(*this);
+    fields.setVideoBackground(Colour::ButtonFace);
+    SpeedButton2->tag = kFitRequested;
+    SpeedButton1Click();
+}
+
+void TCalculator::SpeedButton3Click()
+{
+    CheckForNewerVersion(platform_, GetAppPath(), decimalSeparator());
+}
+
+void TCalculator::SpeedButton4Click()
+{
+    platform_.setClipboardText(ComboBox3->text());
+}
+
+void TCalculator::SpeedButton5Click()
+{
+    const Extended kilobits = KbitPerSecond(ParseDecimal(ComboBox3->text().toStdString(), decimalSeparator()));
+    platform_.setClipboardText(QString::fromStdString(FormatFigure(kilobits, decimalSeparator())));
+}
+
+QString TCalculator::GetAppPath() const
+{
+    // up to and including the last separator: "/" here, "\\" or ":" in a Windows path
+    const QString program = QCoreApplication::applicationFilePath();
+    qsizetype end = -1;
+    for (const QChar separator : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')}) {
+        end = std::max(end, program.lastIndexOf(separator));
+    }
+    return program.left(end + 1);
+}
+
+} // namespace morvellan

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+class QStatusBar;
+
+namespace morvellan {
+
+class CompletingComboBox;
+class DiscCountSpinBox;
+class FlatButton;
+class KeyedLineEdit;
+class Panel;
+class PieGauge;
+class Platform;
+
+// The tool's one window. Its controls carry all the state; the handlers, named after the first
+// control they serve and the event, carry all the work.
+class TCalculator : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TCalculator(Platform& platform, QWidget* parent = nullptr);
+
+    Panel* Panel1;
+    Panel* Panel2;
+    Panel* Panel3;
+    Panel* Panel4;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label16;
+    QLabel* Label17;
+    QLabel* Label18;
+    CompletingComboBox* ComboBox1;
+    CompletingComboBox* ComboBox2;
+    CompletingComboBox* ComboBox3;
+    CompletingComboBox* ComboBox4;
+    CompletingComboBox* ComboBox5;
+    CompletingComboBox* ComboBox6;
+    CompletingComboBox* ComboBox7;
+    CompletingComboBox* ComboBox8;
+    CompletingComboBox* ComboBox9;
+    CompletingComboBox* ComboBox10;
+    CompletingComboBox* ComboBox11;
+    CompletingComboBox* ComboBox12;
+    KeyedLineEdit* Bonus;
+    KeyedLineEdit* Edit5;
+    DiscCountSpinBox* PocetDVD;
+    PieGauge* Gauge1;
+    FlatButton* SpeedButton1;
+    FlatButton* SpeedButton2;
+    FlatButton* SpeedButton3;
+    FlatButton* SpeedButton4;
+    FlatButton* SpeedButton5;
+    QStatusBar* StatusBar1;
+
+    // Handlers.
+    void FormCreate();
+    void SpeedButton1Click();
+    void ComboBox3Change();
+    void ComboBox1KeyPress(char16_t& key);
+    void ComboBox1Select();
+    void BonusKeyPress(char16_t& key);
+    void ComboBox12KeyPress(char16_t& key);
+    void ComboBox12Change();
+    void SpinEdit1Change();
+    void Edit5KeyPress(char16_t& key);
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+
+    // The folder of the running program, with its trailing separator.
+    QString GetAppPath() const;
+
+    Platform& platform() const { return platform_; }
+    char decimalSeparator() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void wireHandlers();
+    QList<CompletingComboBox*> parameterBoxes() const;
+
+    Platform& platform_;
+};
+
+} // namespace morvellan

@@ -1,0 +1,160 @@
+#include "completing_combo_box.h"
+
+#include "typed_key.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace morvellan {
+
+CompletingComboBox::CompletingComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setCompleter(nullptr); // the completion is ours
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!ownEdit_) {
+            current_ = -1;
+            emit userTextChanged(); // Delete, or a cut or paste from the context menu
+        }
+    });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        current_ = index; // picked from the open list
+        emit entryChosen();
+    });
+}
+
+void CompletingComboBox::setEntries(const QStringList& entries, int current)
+{
+    clear();
+    addItems(entries);
+    setCurrentIndex(current);
+    current_ = current;
+}
+
+QString CompletingComboBox::text() const
+{
+    return lineEdit()->text();
+}
+
+void CompletingComboBox::setTextByProgram(const QString& text)
+{
+    ownEdit_ = true;
+    lineEdit()->setText(text);
+    ownEdit_ = false;
+    current_ = findText(text, Qt::MatchExactly);
+}
+
+int CompletingComboBox::findEntryStartingWith(const QString& prefix) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CompletingComboBox::keyPressEvent(QKeyEvent* event)
+{
+    char16_t character = TypedCharacter(*event);
+    if (character == 0) {
+        const bool plainArrow = (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+                                !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        if (plainArrow && !view()->isVisible()) {
+            step(event->key() == Qt::Key_Down ? 1 : -1);
+            event->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (keyHandler) {
+        keyHandler(character);
+    }
+    if (character == 0) {
+        event->accept();
+        return;
+    }
+    typeCharacter(character, event);
+}
+
+void CompletingComboBox::typeCharacter(char16_t character, QKeyEvent* event)
+{
+    QLineEdit* edit = lineEdit();
+    event->accept();
+    if (character == 8) {
+        const QString before = edit->text();
+        ownEdit_ = true;
+        edit->backspace(); // the selection, or else the character before the caret
+        ownEdit_ = false;
+        current_ = -1;
+        if (edit->text() != before) {
+            emit userTextChanged();
+        }
+        return;
+    }
+    if (character == 13 || character == 27) {
+        return; // Enter must not add the text to the list
+    }
+    if (character < 0x20) {
+        QComboBox::keyPressEvent(event); // the editing shortcuts, as the line edit does them
+        return;
+    }
+    const QString text = edit->text();
+    const QString search = (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + QChar(character);
+    const int entry = findEntryStartingWith(search);
+    if (entry < 0) {
+        ownEdit_ = true;
+        edit->insert(QString(QChar(character)));
+        ownEdit_ = false;
+        current_ = -1;
+        emit userTextChanged();
+        return;
+    }
+    const bool changed = entry != current_;
+    ownEdit_ = true;
+    if (currentIndex() != entry) {
+        setCurrentIndex(entry);
+    }
+    edit->setText(search + itemText(entry).mid(search.size()));
+    edit->setSelection(static_cast<int>(search.size()), static_cast<int>(edit->text().size() - search.size()));
+    ownEdit_ = false;
+    current_ = entry;
+    if (changed) {
+        emit entryChosen();
+    }
+}
+
+void CompletingComboBox::step(int direction)
+{
+    const int next = current_ < 0 ? 0 : current_ + direction;
+    if (next < 0 || next >= count()) {
+        return;
+    }
+    choose(next);
+}
+
+void CompletingComboBox::choose(int index)
+{
+    ownEdit_ = true;
+    setCurrentIndex(index);
+    lineEdit()->setText(itemText(index));
+    lineEdit()->selectAll();
+    ownEdit_ = false;
+    current_ = index;
+    emit entryChosen();
+}
+
+void CompletingComboBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason) {
+        lineEdit()->selectAll();
+    }
+}
+
+} // namespace morvellan

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QComboBox>
+
+#include <functional>
+
+namespace morvellan {
+
+// An editable drop-down box with the tool's own automatic completion:
+// - a typed character extends the text before the selection; the first entry, in list order and
+//   regardless of case, that begins with it becomes current, its rest shown selected, and
+//   entryChosen is raised only when that entry was not current already;
+// - a character that begins no entry is typed as usual and raises userTextChanged, as do Backspace,
+//   Delete, cut and paste; the program's own writes raise nothing;
+// - Up and Down in a closed box step to the previous or next entry, which counts as choosing it.
+class CompletingComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit CompletingComboBox(QWidget* parent = nullptr);
+
+    // Sees every typed character before the box does; setting it to 0 discards it.
+    std::function<void(char16_t&)> keyHandler;
+
+    void setEntries(const QStringList& entries, int current);
+    QString text() const;
+    void setTextByProgram(const QString& text); // raises no event
+    int currentEntry() const { return current_; }
+
+signals:
+    void entryChosen();
+    void userTextChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void typeCharacter(char16_t character, QKeyEvent* event);
+    void step(int direction);
+    void choose(int index);
+    int findEntryStartingWith(const QString& prefix) const;
+
+    int current_ = -1;  // the current entry, -1 when the text was edited away from every entry
+    bool ownEdit_ = false; // the box itself is changing the text: the line edit's edit signal is not the user's
+};
+
+} // namespace morvellan

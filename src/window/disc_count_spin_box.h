@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+namespace morvellan {
+
+// The disc-count box: its value is its one-character text read as an integer (1 when it is not
+// one). Digits, "+", "-" and the decimal separator may be typed, anything else is refused with a
+// beep; the arrows step within 1 ... 9; leaving the box with a value outside 1 ... 9 sets it to 1.
+// valueChanged is raised on every change of the text.
+class DiscCountSpinBox : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    explicit DiscCountSpinBox(QWidget* parent = nullptr);
+
+    int value() const;
+    void setText(const QString& text);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+signals:
+    void valueChanged();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool accepts(QChar c) const;
+};
+
+} // namespace morvellan

@@ -1,0 +1,48 @@
+#include "keyed_line_edit.h"
+
+#include "typed_key.h"
+
+#include <QKeyEvent>
+
+namespace morvellan {
+
+KeyedLineEdit::KeyedLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void KeyedLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    char16_t character = TypedCharacter(*event);
+    if (character != 0 && keyHandler) {
+        keyHandler(character);
+        if (character == 0) {
+            event->accept();
+            return;
+        }
+    }
+    if (character == 13) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void KeyedLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason) {
+        selectAll();
+    }
+}
+
+void KeyedLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // a dialog or another window coming to the front is not leaving the field
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        emit focusLeft();
+    }
+}
+
+} // namespace morvellan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace morvellan {
+
+// A single-line text field whose typed characters pass a key handler first, that selects its whole
+// text when it gets the focus other than by a mouse click, and that tells when the focus moves to
+// another control of the window.
+class KeyedLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit KeyedLineEdit(QWidget* parent = nullptr);
+
+    // Sees every typed character before the field does; setting it to 0 discards it.
+    std::function<void(char16_t&)> keyHandler;
+
+signals:
+    void focusLeft();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace morvellan

@@ -1,0 +1,65 @@
+#include "pie_gauge.h"
+
+#include "recompute_cycle.h"
+
+#include <QPainter>
+
+namespace morvellan {
+
+PieGauge::PieGauge(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+int PieGauge::percent() const
+{
+    return GaugePercent(progress_, maximum_);
+}
+
+void PieGauge::changeKeepingPercent(const std::function<void()>& change)
+{
+    const int before = percent();
+    change();
+    progress_ = std::clamp(progress_, 0, std::max(maximum_, 0));
+    if (percent() != before) {
+        update();
+    }
+}
+
+void PieGauge::setMaximum(int maximum)
+{
+    changeKeepingPercent([&] { maximum_ = maximum; });
+}
+
+void PieGauge::setProgress(int progress)
+{
+    changeKeepingPercent([&] { progress_ = progress; });
+}
+
+void PieGauge::setForeColour(const QColor& colour)
+{
+    if (colour != fore_) {
+        fore_ = colour;
+        update();
+    }
+}
+
+void PieGauge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(fore_, 1));
+    painter.setBrush(back_);
+    painter.drawEllipse(disc);
+    if (percent() >= 1) {
+        painter.setBrush(fore_);
+        painter.drawPie(disc, 90 * 16, sectorSpan());
+    }
+    painter.setPen(fore_);
+    painter.drawText(rect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+}
+
+} // namespace morvellan

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+namespace morvellan {
+
+// A pie gauge: a disc in the back colour outlined in the fore colour, with a sector in the fore colour
+// covering p % of it from 12 o'clock clockwise, p = trunc(100 * progress / maximum). It repaints only
+// when p changes. The progress is kept within 0 ... maximum.
+class PieGauge : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PieGauge(QWidget* parent = nullptr);
+
+    int maximum() const { return maximum_; }
+    int progress() const { return progress_; }
+    QColor foreColour() const { return fore_; }
+    int percent() const;
+
+    // The sector in Qt's units (1/16 degree, negative is clockwise), starting at 90 degrees.
+    int sectorSpan() const { return -percent() * 360 * 16 / 100; }
+
+    void setMaximum(int maximum);
+    void setProgress(int progress);
+    void setForeColour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void changeKeepingPercent(const std::function<void()>& change);
+
+    int maximum_ = 100;
+    int progress_ = 0;
+    QColor fore_ = Qt::black;
+    QColor back_ = Qt::white;
+};
+
+} // namespace morvellan
