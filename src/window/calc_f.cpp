@@ -337,6 +337,23 @@ void TCalculator::createControls()
     version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(version, 1);
 
+    const std::pair<QWidget*, const char*> names[] = {
+        {Panel1, "Panel1"},         {Panel2, "Panel2"},       {Panel3, "Panel3"},           {Panel4, "Panel4"},
+        {Label1, "Label1"},         {Label2, "Label2"},       {Label3, "Label3"},           {Label4, "Label4"},
+        {Label5, "Label5"},         {label6, "label6"},       {Label7, "Label7"},           {Label8, "Label8"},
+        {Label9, "Label9"},         {Label10, "Label10"},     {Label11, "Label11"},         {Label12, "Label12"},
+        {Label13, "Label13"},       {Label14, "Label14"},     {Label16, "Label16"},         {Label17, "Label17"},
+        {Label18, "Label18"},       {ComboBox1, "ComboBox1"}, {ComboBox2, "ComboBox2"},     {ComboBox3, "ComboBox3"},
+        {ComboBox4, "ComboBox4"},   {ComboBox5, "ComboBox5"}, {ComboBox6, "ComboBox6"},     {ComboBox7, "ComboBox7"},
+        {ComboBox8, "ComboBox8"},   {ComboBox9, "ComboBox9"}, {ComboBox10, "ComboBox10"},   {ComboBox11, "ComboBox11"},
+        {ComboBox12, "ComboBox12"}, {Bonus, "Bonus"},         {Edit5, "Edit5"},             {PocetDVD, "PocetDVD"},
+        {Gauge1, "Gauge1"},         {SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"},
+        {SpeedButton3, "SpeedButton3"}, {SpeedButton4, "SpeedButton4"}, {SpeedButton5, "SpeedButton5"},
+        {StatusBar1, "StatusBar1"}};
+    for (const auto& [control, name] : names) {
+        control->setObjectName(QLatin1String(name));
+    }
+
     const QList<QWidget*> tabOrder{ComboBox1, ComboBox3, ComboBox2, ComboBox4, ComboBox5, ComboBox6,  ComboBox7, ComboBox8,
                                    ComboBox11, ComboBox9, ComboBox10, Bonus, Edit5, PocetDVD, ComboBox12};
     for (int i = 0; i + 1 < tabOrder.size(); ++i) {
@@ -394,7 +411,9 @@ void TCalculator::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            move(screen->availableGeometry().center() - rect().center());
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
         }
     }
 }

@@ -59,7 +59,23 @@ void PieGauge::paintEvent(QPaintEvent*)
         painter.drawPie(disc, 90 * 16, sectorSpan());
     }
     painter.setPen(fore_);
-    painter.drawText(rect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+    painter.setFont(textFont());
+    painter.drawText(textRect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+}
+
+QFont PieGauge::textFont() const
+{
+    QFont small = font();
+    small.setPixelSize(9);
+    return small;
+}
+
+QRect PieGauge::textRect() const
+{
+    const QFontMetrics metrics(textFont());
+    QRect area(0, 0, metrics.horizontalAdvance(QStringLiteral("100%")), metrics.height());
+    area.moveCenter(rect().center());
+    return area;
 }
 
 } // namespace morvellan

@@ -24,6 +24,9 @@ public:
     // The sector in Qt's units (1/16 degree, negative is clockwise), starting at 90 degrees.
     int sectorSpan() const { return -percent() * 360 * 16 / 100; }
 
+    // Where the gauge writes its own percentage: small and centred, so that a label can cover it.
+    QRect textRect() const;
+
     void setMaximum(int maximum);
     void setProgress(int progress);
     void setForeColour(const QColor& colour);
@@ -32,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont textFont() const;
     void changeKeepingPercent(const std::function<void()>& change);
 
     int maximum_ = 100;

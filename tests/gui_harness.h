@@ -1,0 +1,110 @@
+#pragma once
+
+// What the window tests share: a Platform that records instead of showing dialogs or sleeping, a
+// watchdog that fails a test left hanging on a modal dialog, and a main() that runs the tests inside
+// the tool's own application object, in the offscreen platform and the C locale.
+
+#include "arithmetic/failure.h"
+#include "platform/application.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace morvellan::testing {
+
+class RecordingPlatform : public Platform {
+public:
+    QStringList warnings;
+    QStringList messages;
+    QStringList errors;
+    QStringList confirmations;
+    QList<DialogAnswer> answers; // answers of the coming confirmations; Yes when none is left
+    QList<QUrl> opened;
+    QList<QUrl> fetched;
+    QList<int> pauses;
+    int dispatches = 0; // one per recompute: the cycle dispatches pending events exactly once
+    bool clipboardFails = false;
+    std::function<FetchResult(const QUrl&)> fetcher; // the real fetch when empty
+
+    void showWarning(const QString& text) override { warnings << text; }
+    DialogAnswer askConfirmation(const QString& text) override
+    {
+        confirmations << text;
+        return answers.isEmpty() ? DialogAnswer::Yes : answers.takeFirst();
+    }
+    void showMessage(const QString& text) override { messages << text; }
+    void showError(const QString& text) override { errors << ErrorReportText(text); }
+    void pause(int milliseconds) override { pauses << milliseconds; }
+    void dispatchPendingEvents() override
+    {
+        ++dispatches;
+        Platform::dispatchPendingEvents();
+    }
+    void setClipboardText(const QString& text) override
+    {
+        if (clipboardFails) {
+            throw Failure("Cannot open clipboard");
+        }
+        Platform::setClipboardText(text);
+    }
+    void openInBrowser(const QUrl& url) override { opened << url; }
+    FetchResult fetch(const QUrl& url, qint64 maxBytes, int timeoutMs) override
+    {
+        fetched << url;
+        return fetcher ? fetcher(url) : Platform::fetch(url, maxBytes, timeoutMs);
+    }
+
+    int dialogs() const { return int(warnings.size() + messages.size() + errors.size() + confirmations.size()); }
+};
+
+// Fails the running test and closes a modal dialog that stays open longer than a test would need.
+class ModalWatchdog : public QObject {
+public:
+    ModalWatchdog()
+    {
+        timer_.setInterval(250);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != seen_) {
+                seen_ = modal;
+                since_.start();
+            } else if (modal != nullptr && since_.elapsed() > 5000) {
+                QTest::qFail(qPrintable(QStringLiteral("unexpected modal dialog: ") + modal->windowTitle()), __FILE__,
+                             __LINE__);
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+    QPointer<QWidget> seen_;
+    QElapsedTimer since_;
+};
+
+inline void PrepareEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace morvellan::testing
+
+#define MORVELLAN_GUI_TEST_MAIN(TestObject)                                                                            \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        morvellan::testing::PrepareEnvironment();                                                                      \
+        morvellan::Application app(argc, argv);                                                                        \
+        morvellan::testing::ModalWatchdog watchdog;                                                                    \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

@@ -1,0 +1,578 @@
+// The real window: its controls, their places, texts, lists and order, and how each kind of control
+// behaves by itself.
+
+#include "gui_harness.h"
+#include "window/calc_f.h"
+#include "window/completing_combo_box.h"
+#include "window/disc_count_spin_box.h"
+#include "window/flat_button.h"
+#include "window/keyed_line_edit.h"
+#include "window/panel.h"
+#include "window/pie_gauge.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+
+using namespace morvellan;
+using morvellan::testing::RecordingPlatform;
+
+namespace {
+
+QString TextOf(QWidget* control)
+{
+    if (auto* box = qobject_cast<CompletingComboBox*>(control)) {
+        return box->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return edit->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (auto* spin = qobject_cast<DiscCountSpinBox*>(control)) {
+        return spin->text();
+    }
+    if (auto* panel = dynamic_cast<Panel*>(control)) {
+        return panel->caption();
+    }
+    return QStringLiteral("(no text)");
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<TCalculator> window;
+
+    QWidget* control(const QString& name) const
+    {
+        auto* found = window->findChild<QWidget*>(name);
+        if (found == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+
+    CompletingComboBox* combo(const char* name) const
+    {
+        return window->findChild<CompletingComboBox*>(QLatin1String(name));
+    }
+
+private slots:
+    void init()
+    {
+        platform = std::make_unique<RecordingPlatform>();
+        static_cast<Application*>(qApp)->setPlatform(platform.get());
+        window = std::make_unique<TCalculator>(*platform);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        platform.reset();
+    }
+
+    void windowIsFixedCentredAndTitled()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Morvellan"));
+        QCOMPARE(window->size(), QSize(481, 354));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QPoint screenCentre = window->screen()->availableGeometry().center();
+        QVERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("window at %1,%2, screen centre %3,%4")
+                                .arg(window->frameGeometry().center().x()).arg(window->frameGeometry().center().y())
+                                .arg(screenCentre.x()).arg(screenCentre.y())));
+        QVERIFY(!window->windowIcon().isNull());
+    }
+
+    void firstShowHasTheDefaultFiguresAndFocus()
+    {
+        QCOMPARE(window->Edit5->text(), QStringLiteral("4010"));
+        QCOMPARE(window->Label2->text(), QStringLiteral("89%"));
+        QCOMPARE(window->Gauge1->maximum(), 4460);
+        QCOMPARE(window->Gauge1->percent(), 89);
+        QCOMPARE(QApplication::focusWidget(), window->ComboBox1);
+        QCOMPARE(window->ComboBox1->lineEdit()->selectedText(), QStringLiteral("90"));
+        QVERIFY(platform->warnings.isEmpty());
+        QVERIFY(platform->pauses.isEmpty()); // nothing to see before the window shows
+        QCOMPARE(window->ComboBox3->toolTip(), QStringLiteral("5859 (Kbit/s)"));
+        QCOMPARE(window->SpeedButton4->toolTip(), QStringLiteral("\"6000000\" bit/s = kopiruj do schranky"));
+    }
+
+    void controlsSitWhereTheyBelong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+
+        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 465, 33);
+        QTest::newRow("Panel2") << "Panel2" << QRect(8, 40, 465, 289);
+        QTest::newRow("Panel3") << "Panel3" << QRect(8, 8, 252, 17);
+        QTest::newRow("Panel4") << "Panel4" << QRect(264, 8, 193, 17);
+        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(104, 32, 97, 21);
+        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(104, 56, 97, 21);
+        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(104, 80, 97, 21);
+        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(104, 104, 97, 21);
+        QTest::newRow("ComboBox5") << "ComboBox5" << QRect(104, 128, 97, 21);
+        QTest::newRow("ComboBox6") << "ComboBox6" << QRect(360, 32, 97, 21);
+        QTest::newRow("ComboBox7") << "ComboBox7" << QRect(360, 56, 97, 21);
+        QTest::newRow("ComboBox8") << "ComboBox8" << QRect(360, 80, 97, 21);
+        QTest::newRow("ComboBox11") << "ComboBox11" << QRect(360, 104, 97, 21);
+        QTest::newRow("ComboBox9") << "ComboBox9" << QRect(360, 128, 97, 21);
+        QTest::newRow("ComboBox10") << "ComboBox10" << QRect(360, 152, 97, 21);
+        QTest::newRow("Bonus") << "Bonus" << QRect(360, 176, 97, 21);
+        QTest::newRow("Edit5") << "Edit5" << QRect(360, 208, 97, 21);
+        QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(360, 242, 97, 25);
+        QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(204, 59, 17, 17);
+        QTest::newRow("SpeedButton4") << "SpeedButton4" << QRect(223, 59, 17, 17);
+        QTest::newRow("SpeedButton5") << "SpeedButton5" << QRect(242, 59, 17, 17);
+        QTest::newRow("Gauge1") << "Gauge1" << QRect(56, 160, 105, 105);
+        QTest::newRow("Label2") << "Label2" << QRect(94, 207, 35, 13);
+        QTest::newRow("SpeedButton3") << "SpeedButton3" << QRect(8, 232, 41, 41);
+        QTest::newRow("PocetDVD") << "PocetDVD" << QRect(216, 226, 57, 22);
+        QTest::newRow("ComboBox12") << "ComboBox12" << QRect(216, 252, 57, 21);
+    }
+
+    void controlsSitWhereTheyBelong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QCOMPARE(control(name)->geometry(), geometry);
+    }
+
+    void textsAreExactlyTheTool_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("header") << "Panel1" << QPoint(8, 8) << QStringLiteral("Morvellan");
+        QTest::newRow("video strip") << "Panel3" << QPoint(8, 8) << QStringLiteral("VIDEO");
+        QTest::newRow("menu strip") << "Panel4" << QPoint(264, 8) << QStringLiteral("DVD MENU + BONUS");
+        QTest::newRow("Label1") << "Label1" << QPoint(12, 34) << QStringLiteral("Dlzka videa:  (min)");
+        QTest::newRow("Label4") << "Label4" << QPoint(12, 60) << QStringLiteral("Video  :        (bit/s)");
+        QTest::newRow("Label3") << "Label3" << QPoint(12, 83) << QStringLiteral("Audio 1 :    (kbit/s)");
+        QTest::newRow("Label5") << "Label5" << QPoint(12, 107) << QStringLiteral("Audio 2 :    (kbit/s)");
+        QTest::newRow("Label7") << "Label7" << QPoint(12, 131) << QStringLiteral("Audio 3 :    (kbit/s)");
+        QTest::newRow("Label8") << "Label8" << QPoint(268, 34) << QStringLiteral("MENU1:  (sekund)");
+        QTest::newRow("Label9") << "Label9" << QPoint(268, 60) << QStringLiteral("Video 1:       (bit/s)");
+        QTest::newRow("Label10") << "Label10" << QPoint(268, 83) << QStringLiteral("Audio 1 :    (kbit/s)");
+        QTest::newRow("Label13") << "Label13" << QPoint(266, 106) << QStringLiteral("MENU2:  (sekund)");
+        QTest::newRow("Label11") << "Label11" << QPoint(268, 132) << QStringLiteral("Video 2:       (bit/s)");
+        QTest::newRow("Label12") << "Label12" << QPoint(268, 155) << QStringLiteral("Audio 2 :    (kbit/s)");
+        QTest::newRow("Label14") << "Label14" << QPoint(272, 179) << QStringLiteral("BONUS: (MB)");
+        QTest::newRow("label6") << "label6" << QPoint(276, 212) << QStringLiteral("Vysledok :  (MB)");
+        QTest::newRow("Label18") << "Label18" << QPoint(168, 230) << QStringLiteral("DVD/CD");
+        QTest::newRow("Label16") << "Label16" << QPoint(168, 256) << QStringLiteral("Medium:");
+        QTest::newRow("Label17") << "Label17" << QPoint(274, 256) << QStringLiteral("MB");
+        QTest::newRow("ComboBox1") << "ComboBox1" << QPoint(104, 32) << QStringLiteral("90");
+        QTest::newRow("ComboBox3") << "ComboBox3" << QPoint(104, 56) << QStringLiteral("6000000");
+        QTest::newRow("ComboBox2") << "ComboBox2" << QPoint(104, 80) << QStringLiteral("224");
+        QTest::newRow("ComboBox4") << "ComboBox4" << QPoint(104, 104) << QStringLiteral("0");
+        QTest::newRow("ComboBox10") << "ComboBox10" << QPoint(360, 152) << QStringLiteral("0");
+        QTest::newRow("ComboBox12") << "ComboBox12" << QPoint(216, 252) << QStringLiteral("4460");
+        QTest::newRow("Bonus") << "Bonus" << QPoint(360, 176) << QStringLiteral("0");
+        QTest::newRow("PocetDVD") << "PocetDVD" << QPoint(216, 226) << QStringLiteral("1");
+        QTest::newRow("compute button") << "SpeedButton1" << QPoint(360, 242) << QStringLiteral("&Vypocet");
+        QTest::newRow("fit button") << "SpeedButton2" << QPoint(204, 59) << QStringLiteral("&F");
+        QTest::newRow("copy bit/s") << "SpeedButton4" << QPoint(223, 59) << QStringLiteral("&B");
+        QTest::newRow("copy kbit/s") << "SpeedButton5" << QPoint(242, 59) << QStringLiteral("&K");
+        QTest::newRow("version button has no caption") << "SpeedButton3" << QPoint(8, 232) << QString();
+    }
+
+    void textsAreExactlyTheTool()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QString, text);
+        QCOMPARE(control(name)->pos(), place);
+        QCOMPARE(TextOf(control(name)), text);
+    }
+
+    void statusBarShowsTheVersion()
+    {
+        const auto labels = window->StatusBar1->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->text(), QStringLiteral("verzia 2.4"));
+    }
+
+    void listsHoldTheirEntriesInOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("current");
+
+        const QStringList video{"1150000", "2520000", "3000000", "3500000", "4000000", "5000000", "6000000",
+                                "6500000", "7000000", "7500000", "8000000", "8500000", "9000000"};
+        const QStringList audio{"0",   "64",  "96",  "112", "128", "160", "192", "224",
+                                "256", "320", "384", "448", "512", "576", "640"};
+        const QStringList menuLength{"0", "1", "2", "3", "4", "5", "10", "15", "30", "45", "60", "120", "180", "240", "300"};
+        QTest::newRow("length") << "ComboBox1" << QStringList{"15", "30", "45", "60", "75", "90", "105", "120"} << 5;
+        QTest::newRow("video") << "ComboBox3" << video << 6;
+        QTest::newRow("audio 1") << "ComboBox2" << audio << 7;
+        QTest::newRow("audio 2") << "ComboBox4" << audio << 0;
+        QTest::newRow("audio 3") << "ComboBox5" << audio << 0;
+        QTest::newRow("menu 1 length") << "ComboBox6" << menuLength << 0;
+        QTest::newRow("menu 1 video") << "ComboBox7" << QStringList{"0"} + video << 0;
+        QTest::newRow("menu 1 audio") << "ComboBox8" << audio << 0;
+        QTest::newRow("menu 2 length") << "ComboBox11" << menuLength << 0;
+        QTest::newRow("menu 2 video") << "ComboBox9" << QStringList{"0"} + video << 0;
+        QTest::newRow("menu 2 audio") << "ComboBox10" << audio << 0;
+        QTest::newRow("media") << "ComboBox12" << QStringList{"650", "700", "4460", "8120"} << 2;
+    }
+
+    void listsHoldTheirEntriesInOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, entries);
+        QFETCH(int, current);
+        auto* box = qobject_cast<CompletingComboBox*>(control(name));
+        QStringList actual;
+        for (int i = 0; i < box->count(); ++i) {
+            actual << box->itemText(i);
+        }
+        QCOMPARE(actual, entries);
+        QCOMPARE(box->currentEntry(), current);
+        QCOMPARE(box->maxVisibleItems(), 8);
+    }
+
+    void tabRunsThroughTheFieldsAndWraps()
+    {
+        const QStringList forward{"ComboBox3",  "ComboBox2", "ComboBox4", "ComboBox5", "ComboBox6",
+                                  "ComboBox7",  "ComboBox8", "ComboBox11", "ComboBox9", "ComboBox10",
+                                  "Bonus",      "Edit5",     "PocetDVD",  "ComboBox12", "ComboBox1"};
+        for (const QString& name : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboBox12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("PocetDVD"));
+    }
+
+    void tabSelectsTheWholeTextOfTheNextBox()
+    {
+        QTest::keyClick(window->ComboBox1, Qt::Key_Tab);
+        QCOMPARE(window->ComboBox3->lineEdit()->selectedText(), QStringLiteral("6000000"));
+        for (int i = 0; i < 11; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), window->Edit5);
+        QCOMPARE(window->Edit5->selectedText(), QStringLiteral("4010"));
+    }
+
+    void onlySomeControlsShowTooltips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tooltip");
+
+        QTest::newRow("film length: none") << "ComboBox1" << QString();
+        QTest::newRow("bonus: none") << "Bonus" << QString();
+        QTest::newRow("fit") << "SpeedButton2" << QStringLiteral("\"dopasuj\" do kapacity media");
+        QTest::newRow("version") << "SpeedButton3" << QStringLiteral("hladaj novšiu verziu...");
+        QTest::newRow("menu 1 video") << "ComboBox7" << QStringLiteral("0 (Kbit/s)");
+        QTest::newRow("copy kbit/s") << "SpeedButton5" << QStringLiteral("\"5859\" Kbit/s = kopiruj do schranky");
+    }
+
+    void onlySomeControlsShowTooltips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tooltip);
+        QCOMPARE(control(name)->toolTip(), tooltip);
+    }
+
+    void completionTakesTheFirstEntryAndSelectsItsRest()
+    {
+        QSignalSpy chosen(window->ComboBox1, &CompletingComboBox::entryChosen);
+        QSignalSpy edited(window->ComboBox1, &CompletingComboBox::userTextChanged);
+        QLineEdit* edit = window->ComboBox1->lineEdit();
+
+        QTest::keyClick(window->ComboBox1, Qt::Key_1);
+        QCOMPARE(edit->text(), QStringLiteral("15"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("5"));
+        QCOMPARE(chosen.count(), 1);
+
+        QTest::keyClick(window->ComboBox1, Qt::Key_2);
+        QCOMPARE(edit->text(), QStringLiteral("120"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("0"));
+        QCOMPARE(chosen.count(), 2);
+
+        QTest::keyClick(window->ComboBox1, Qt::Key_0);
+        QCOMPARE(edit->text(), QStringLiteral("120"));
+        QVERIFY(!edit->hasSelectedText());
+        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(edited.count(), 0);
+    }
+
+    void backspaceOverACompletedRestLeavesNoCurrentEntry()
+    {
+        QSignalSpy chosen(window->ComboBox1, &CompletingComboBox::entryChosen);
+        QSignalSpy edited(window->ComboBox1, &CompletingComboBox::userTextChanged);
+        QTest::keyClick(window->ComboBox1, Qt::Key_1); // "15", "5" selected
+        QTest::keyClick(window->ComboBox1, Qt::Key_Backspace);
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("1"));
+        QCOMPARE(window->ComboBox1->currentEntry(), -1);
+        QCOMPARE(edited.count(), 1);
+        QTest::keyClick(window->ComboBox1, Qt::Key_5); // completes "15" again: a new current entry
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("15"));
+        QCOMPARE(chosen.count(), 2);
+    }
+
+    void completionIgnoresCaseAndKeepsWhatWasTyped()
+    {
+        CompletingComboBox box;
+        box.setEntries({"Alpha", "alphabet", "Beta"}, -1);
+        box.lineEdit()->setText(QString());
+        box.show();
+        QSignalSpy chosen(&box, &CompletingComboBox::entryChosen);
+        QTest::keyClicks(&box, QStringLiteral("aLP"));
+        QCOMPARE(box.text(), QStringLiteral("aLPha"));
+        QCOMPARE(box.currentEntry(), 0);
+        QCOMPARE(chosen.count(), 1);
+        QTest::keyClick(&box, Qt::Key_X); // begins no entry: typed as usual
+        QCOMPARE(box.text(), QStringLiteral("aLPx"));
+        QCOMPARE(box.currentEntry(), -1);
+    }
+
+    void arrowsInAClosedBoxStepThroughTheList()
+    {
+        QSignalSpy chosen(window->ComboBox1, &CompletingComboBox::entryChosen);
+        QTest::keyClick(window->ComboBox1, Qt::Key_Down);
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("105"));
+        QTest::keyClick(window->ComboBox1, Qt::Key_Down);
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("120"));
+        QTest::keyClick(window->ComboBox1, Qt::Key_Down); // the last entry: nothing happens
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("120"));
+        QCOMPARE(chosen.count(), 2);
+        QTest::keyClick(window->ComboBox1, Qt::Key_Up);
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("105"));
+        QCOMPARE(chosen.count(), 3);
+    }
+
+    void programWritesRaiseNoEvent()
+    {
+        QSignalSpy chosen(window->ComboBox3, &CompletingComboBox::entryChosen);
+        QSignalSpy edited(window->ComboBox3, &CompletingComboBox::userTextChanged);
+        window->ComboBox3->setTextByProgram(QStringLiteral("6700012"));
+        QCOMPARE(window->ComboBox3->text(), QStringLiteral("6700012"));
+        QCOMPARE(chosen.count() + edited.count(), 0);
+    }
+
+    void discCountFollowsItsOwnRules_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("changes");
+
+        QTestEventList up;
+        up.addKeyClick(Qt::Key_Up);
+        QTestEventList down;
+        down.addKeyClick(Qt::Key_Down);
+        QTestEventList letter;
+        letter.addKeyClick(Qt::Key_A);
+        QTestEventList enter;
+        enter.addKeyClick(Qt::Key_Return);
+        QTestEventList zero;
+        zero.addKeyClick(Qt::Key_0);
+        QTestEventList minus;
+        minus.addKeyClick(Qt::Key_Minus);
+        QTestEventList backspace;
+        backspace.addKeyClick(Qt::Key_Backspace);
+        QTestEventList twoDigits;
+        twoDigits.addKeyClick(Qt::Key_End);
+        twoDigits.addKeyClick(Qt::Key_7);
+
+        QTest::newRow("up from 1") << "1" << up << "2" << 2 << 1;
+        QTest::newRow("up at 9 does nothing") << "9" << up << "9" << 9 << 0;
+        QTest::newRow("down at 1 does nothing") << "1" << down << "1" << 1 << 0;
+        QTest::newRow("down from a typed 0 gives 1") << "0" << down << "1" << 1 << 1;
+        QTest::newRow("a letter is refused") << "1" << letter << "1" << 1 << 0;
+        QTest::newRow("Enter is refused") << "1" << enter << "1" << 1 << 0;
+        QTest::newRow("0 counts as 0") << "1" << zero << "0" << 0 << 1;
+        QTest::newRow("a lone minus counts as 1") << "5" << minus << "-" << 1 << 1;
+        QTest::newRow("emptied counts as 1") << "5" << backspace << "" << 1 << 1;
+        QTest::newRow("one character at most") << "5" << twoDigits << "5" << 5 << 0;
+    }
+
+    void discCountFollowsItsOwnRules()
+    {
+        QFETCH(QString, start);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(int, changes);
+        DiscCountSpinBox box;
+        box.setText(start);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.setFocus(Qt::TabFocusReason); // selects the text, as Tab would
+        QTRY_VERIFY(box.hasFocus());
+        QSignalSpy changed(&box, &DiscCountSpinBox::valueChanged);
+        keys.simulate(&box);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.value(), value);
+        QCOMPARE(changed.count(), changes);
+    }
+
+    void discCountOutsideItsRangeBecomes1WhenLeft()
+    {
+        window->PocetDVD->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->PocetDVD, Qt::Key_0);
+        QCOMPARE(window->PocetDVD->value(), 0);
+        QSignalSpy changed(window->PocetDVD, &DiscCountSpinBox::valueChanged);
+        QTest::keyClick(window->PocetDVD, Qt::Key_Tab);
+        QCOMPARE(window->PocetDVD->text(), QStringLiteral("1"));
+        QCOMPARE(changed.count(), 1);
+
+        window->PocetDVD->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->PocetDVD, Qt::Key_Backspace);
+        QTest::keyClick(window->PocetDVD, Qt::Key_Tab);
+        QCOMPARE(window->PocetDVD->text(), QString()); // not an integer: left as it is
+        QCOMPARE(window->PocetDVD->value(), 1);
+    }
+
+    void gaugeDrawsItsSectorClockwiseFromNoon_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("upperRightFilled");
+        QTest::addColumn<bool>("lowerRightFilled");
+        QTest::addColumn<bool>("upperLeftFilled");
+
+        QTest::newRow("empty") << 4460 << 0 << 0 << false << false << false;
+        QTest::newRow("a quarter") << 100 << 25 << 25 << true << false << false;
+        QTest::newRow("just under a quarter truncates") << 4460 << 1114 << 24 << true << false << false;
+        QTest::newRow("89 percent") << 4460 << 4010 << 89 << true << true << false;
+        QTest::newRow("progress above maximum is full") << 650 << 4010 << 100 << true << true << true;
+        QTest::newRow("maximum 0") << 0 << 4010 << 0 << false << false << false;
+    }
+
+    void gaugeDrawsItsSectorClockwiseFromNoon()
+    {
+        QFETCH(int, maximum);
+        QFETCH(int, progress);
+        QFETCH(int, percent);
+        QFETCH(bool, upperRightFilled);
+        QFETCH(bool, lowerRightFilled);
+        QFETCH(bool, upperLeftFilled);
+        PieGauge gauge;
+        gauge.resize(105, 105);
+        gauge.setMaximum(maximum);
+        gauge.setProgress(progress);
+        QCOMPARE(gauge.percent(), percent);
+        QCOMPARE(gauge.sectorSpan(), -percent * 360 * 16 / 100);
+        const QImage picture = gauge.grab().toImage();
+        const auto filled = [&](int x, int y) { return picture.pixelColor(x, y) == QColor(Qt::black); };
+        QCOMPARE(filled(72, 25), upperRightFilled); // between 12 and 3 o'clock
+        QCOMPARE(filled(72, 80), lowerRightFilled); // between 3 and 6
+        QCOMPARE(filled(32, 25), upperLeftFilled);  // between 9 and 12
+        QCOMPARE(picture.pixelColor(1, 1), gauge.palette().color(QPalette::Button)); // the corner
+    }
+
+    void percentageLabelCoversTheGaugeText()
+    {
+        const QRect labelInGauge = window->Label2->geometry().translated(-window->Gauge1->pos());
+        QVERIFY(labelInGauge.contains(window->Gauge1->textRect()));
+        QVERIFY(window->Label2->isVisible());
+        const QWidgetList above = window->Gauge1->parentWidget()->findChildren<QWidget*>().toVector();
+        QVERIFY(above.indexOf(window->Label2) > above.indexOf(window->Gauge1)); // drawn after, so on top
+    }
+
+    void buttonsNeverTakeTheFocus()
+    {
+        window->ComboBox4->setFocus(Qt::TabFocusReason);
+        const int before = platform->dispatches;
+        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), window->ComboBox4);
+        QCOMPARE(platform->dispatches, before + 1);
+        for (FlatButton* button : {window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
+                                   window->SpeedButton4, window->SpeedButton5}) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    void accessKeysClickInEitherCase_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Alt+V") << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Alt+Shift+V") << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
+    }
+
+    void accessKeysClickInEitherCase()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        window->Bonus->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), window->Bonus);
+        const int before = platform->dispatches;
+        QTest::keyClick(window->Bonus, Qt::Key_V, modifiers);
+        QTRY_COMPARE(platform->dispatches, before + 1);
+        QCOMPARE(QApplication::focusWidget(), window->Bonus);
+    }
+
+    void resultBoxTakesFocusButNoTyping()
+    {
+        window->Edit5->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(window->Edit5, QStringLiteral("12"));
+        QCOMPARE(window->Edit5->text(), QStringLiteral("4010"));
+        QVERIFY(window->Edit5->isReadOnly());
+    }
+
+    void errorReportAddsAFullStop_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("plain text") << "Cannot open clipboard" << "Cannot open clipboard.";
+        QTest::newRow("conversion") << "'' is not a valid floating point value"
+                                    << "'' is not a valid floating point value.";
+        QTest::newRow("full stop already") << "Done." << "Done.";
+        QTest::newRow("exclamation sorts before") << "Kontrola neuspesna !" << "Kontrola neuspesna !";
+        QTest::newRow("parenthesis sorts before") << "(x)" << "(x)";
+        QTest::newRow("blank sorts before") << "a " << "a ";
+        QTest::newRow("slash sorts after") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorReportAddsAFullStop()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorReportText(failure), shown);
+    }
+
+    void failureInAnEventReachesTheErrorReportAndTheToolGoesOn()
+    {
+        // a throwing event handler, as any handler of the window could be
+        struct Throwing : QWidget {
+            bool event(QEvent* e) override
+            {
+                if (e->type() == QEvent::User) {
+                    throw Failure("Invalid floating point operation");
+                }
+                return QWidget::event(e);
+            }
+        } widget;
+        QEvent event(QEvent::User);
+        QApplication::sendEvent(&widget, &event);
+        QCOMPARE(platform->errors, QStringList{"Invalid floating point operation."});
+        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(window->Edit5->text(), QStringLiteral("4010"));
+    }
+};
+
+MORVELLAN_GUI_TEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
