@@ -1,0 +1,152 @@
+// The real platform layer: its dialogs as the user sees them, the clipboard and event dispatching.
+
+#include "gui_harness.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace morvellan;
+
+Q_DECLARE_METATYPE(morvellan::DialogAnswer)
+
+namespace {
+
+struct SeenDialog {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+};
+
+// Runs action on the message box as soon as it is open, after noting what it shows.
+void WhenDialogOpens(SeenDialog& seen, std::function<void(QMessageBox*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen, action] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+        }
+        if (box->defaultButton() != nullptr) {
+            seen.defaultButton = box->defaultButton()->text();
+        }
+        action(box);
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+    Platform platform;
+
+private slots:
+    void warningHasItsCaptionIconAndOneButton()
+    {
+        SeenDialog seen;
+        WhenDialogOpens(seen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        platform.showWarning(QStringLiteral("Vkladaj len celé císla !!!"));
+        QCOMPARE(seen.title, QStringLiteral("Warning"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QCOMPARE(seen.text, QStringLiteral("Vkladaj len celé císla !!!"));
+    }
+
+    void plainMessageIsTitledWithTheToolsName()
+    {
+        SeenDialog seen;
+        WhenDialogOpens(seen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        platform.showMessage(QStringLiteral("Novsia verzia zatial neexistuje :-)"));
+        QCOMPARE(seen.title, QStringLiteral("Morvellan"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+    }
+
+    void errorReportShowsTheErrorIconAndAFullStop()
+    {
+        SeenDialog seen;
+        WhenDialogOpens(seen, [](QMessageBox* box) { box->buttons().first()->click(); });
+        platform.showError(QStringLiteral("Invalid floating point operation"));
+        QCOMPARE(seen.title, QStringLiteral("Morvellan"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+    }
+
+    void confirmationAnswers_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<DialogAnswer>("answer");
+
+        QTest::newRow("Enter takes the default, Yes") << 0 << DialogAnswer::Yes;
+        QTest::newRow("Escape answers No") << 1 << DialogAnswer::No;
+        QTest::newRow("closing from the title bar answers Cancel") << 2 << DialogAnswer::Cancel;
+        QTest::newRow("clicking No") << 3 << DialogAnswer::No;
+        QTest::newRow("Alt+N") << 4 << DialogAnswer::No;
+    }
+
+    void confirmationAnswers()
+    {
+        QFETCH(int, how);
+        QFETCH(DialogAnswer, answer);
+        SeenDialog seen;
+        WhenDialogOpens(seen, [how](QMessageBox* box) {
+            switch (how) {
+            case 0:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case 1:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case 2:
+                box->close();
+                break;
+            case 3:
+                box->buttons().at(1)->click();
+                break;
+            case 4:
+                QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+                break;
+            }
+        });
+        QCOMPARE(platform.askConfirmation(QStringLiteral("Bola najdená novsia verzia (2.5).  Stiahnut ?")), answer);
+        QCOMPARE(seen.title, QStringLiteral("Confirm"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.buttons, (QStringList{"&Yes", "&No"}));
+        QCOMPARE(seen.defaultButton, QStringLiteral("&Yes"));
+        QCOMPARE(seen.text, QStringLiteral("Bola najdená novsia verzia (2.5).  Stiahnut ?"));
+    }
+
+    void clipboardIsReplacedWithPlainText()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        platform.setClipboardText(QStringLiteral("5859"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5859"));
+    }
+
+    void dispatchRunsEveryPendingEvent()
+    {
+        int delivered = 0;
+        QObject receiver;
+        QMetaObject::invokeMethod(&receiver, [&] { ++delivered; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&receiver, [&] { ++delivered; }, Qt::QueuedConnection);
+        platform.dispatchPendingEvents();
+        QCOMPARE(delivered, 2);
+    }
+};
+
+MORVELLAN_GUI_TEST_MAIN(TestPlatform)
+#include "test_platform.moc"
