@@ -7,6 +7,7 @@
 #include "arithmetic/failure.h"
 #include "platform/application.h"
 #include "platform/platform.h"
+#include "window/calc_f.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,6 +88,30 @@ private:
     QTimer timer_;
     QPointer<QWidget> seen_;
     QElapsedTimer since_;
+};
+
+// A fixture that opens the real window on a recording platform for every test function.
+class WindowTest : public QObject {
+protected:
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<TCalculator> window;
+
+    void openWindow()
+    {
+        platform = std::make_unique<RecordingPlatform>();
+        static_cast<Application*>(qApp)->setPlatform(platform.get());
+        window = std::make_unique<TCalculator>(*platform);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void closeWindow()
+    {
+        window.reset();
+        platform.reset();
+    }
+
+    int recomputes() const { return platform->dispatches; }
 };
 
 inline void PrepareEnvironment()

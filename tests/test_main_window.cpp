@@ -45,11 +45,8 @@ QString TextOf(QWidget* control)
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public morvellan::testing::WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<TCalculator> window;
 
     QWidget* control(const QString& name) const
     {
@@ -66,20 +63,8 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        platform = std::make_unique<RecordingPlatform>();
-        static_cast<Application*>(qApp)->setPlatform(platform.get());
-        window = std::make_unique<TCalculator>(*platform);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        platform.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void windowIsFixedCentredAndTitled()
     {
@@ -495,10 +480,10 @@ private slots:
     void buttonsNeverTakeTheFocus()
     {
         window->ComboBox4->setFocus(Qt::TabFocusReason);
-        const int before = platform->dispatches;
+        const int before = recomputes();
         QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), window->ComboBox4);
-        QCOMPARE(platform->dispatches, before + 1);
+        QCOMPARE(recomputes(), before + 1);
         for (FlatButton* button : {window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
                                    window->SpeedButton4, window->SpeedButton5}) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -517,9 +502,9 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         window->Bonus->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), window->Bonus);
-        const int before = platform->dispatches;
+        const int before = recomputes();
         QTest::keyClick(window->Bonus, Qt::Key_V, modifiers);
-        QTRY_COMPARE(platform->dispatches, before + 1);
+        QTRY_COMPARE(recomputes(), before + 1);
         QCOMPARE(QApplication::focusWidget(), window->Bonus);
     }
 

@@ -1,0 +1,363 @@
+// Every key, click and accelerator of the real window, driven with real key and mouse events.
+// Recomputes are counted through the platform: each one dispatches pending events exactly once.
+
+#include "gui_harness.h"
+#include "window/completing_combo_box.h"
+#include "window/disc_count_spin_box.h"
+#include "window/flat_button.h"
+#include "window/keyed_line_edit.h"
+#include "window/pie_gauge.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+
+using namespace morvellan;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+QColor VideoBackground(TCalculator& window)
+{
+    return window.ComboBox3->lineEdit()->palette().color(QPalette::Base);
+}
+
+QString TextOf(QWidget* field)
+{
+    if (auto* box = qobject_cast<CompletingComboBox*>(field)) {
+        return box->text();
+    }
+    if (auto* spin = qobject_cast<DiscCountSpinBox*>(field)) {
+        return spin->text();
+    }
+    return qobject_cast<QLineEdit*>(field)->text();
+}
+
+} // namespace
+
+class TestWiring : public morvellan::testing::WindowTest {
+    Q_OBJECT
+
+    QWidget* field(const QString& name) { return window->findChild<QWidget*>(name); }
+
+    void focus(QWidget* target)
+    {
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
+
+    // Select everything and delete it, the way a user empties a box.
+    void empty(QWidget* target)
+    {
+        focus(target);
+        QTest::keyClick(target, Qt::Key_Backspace);
+    }
+
+private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void enterMovesTheFocusAndRecomputes_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("cycles");
+
+        QTest::newRow("film length to video") << "ComboBox1" << "ComboBox3" << 1;
+        QTest::newRow("menu 2 audio to bonus") << "ComboBox10" << "Bonus" << 1;
+        QTest::newRow("video to audio 1") << "ComboBox3" << "ComboBox2" << 1;
+        QTest::newRow("media back to film length") << "ComboBox12" << "ComboBox1" << 1;
+        QTest::newRow("bonus back to film length, twice") << "Bonus" << "ComboBox1" << 2;
+        QTest::newRow("result box back, no recompute") << "Edit5" << "ComboBox1" << 0;
+        QTest::newRow("disc count: nothing") << "PocetDVD" << "PocetDVD" << 0;
+    }
+
+    void enterMovesTheFocusAndRecomputes()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, cycles);
+        focus(field(from));
+        const int before = recomputes();
+        const QString text = TextOf(field(from));
+        QTest::keyClick(field(from), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QCOMPARE(recomputes() - before, cycles);
+        QCOMPARE(TextOf(field(from)), text); // Enter itself never reaches the box
+        QVERIFY(platform->warnings.isEmpty());
+    }
+
+    void enterInBonusWithAnEmptyMenuLengthWarnsTwice()
+    {
+        empty(window->ComboBox6);
+        focus(window->Bonus);
+        platform->warnings.clear();
+        QTest::keyClick(window->Bonus, Qt::Key_Return);
+        QCOMPARE(platform->warnings, (QStringList{"Vkladaj len celé císla !!!", "Vkladaj len celé císla !!!"}));
+    }
+
+    void numberBoxesTakeDigitsAndBackspaceOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+
+        // each starts with its whole text selected
+        QTest::newRow("film length: letter") << "ComboBox1" << "a" << "90";
+        QTest::newRow("film length: minus") << "ComboBox1" << "-" << "90";
+        QTest::newRow("film length: separator") << "ComboBox1" << "." << "90";
+        QTest::newRow("film length: digits") << "ComboBox1" << "8x8" << "88";
+        QTest::newRow("menu audio: digits") << "ComboBox10" << "77" << "77";
+        QTest::newRow("bonus: letters") << "Bonus" << "abc" << "0";
+        QTest::newRow("bonus: four digits at most") << "Bonus" << "123456" << "1234";
+        QTest::newRow("media: a blank") << "ComboBox12" << " " << "4460";
+        QTest::newRow("media: completion") << "ComboBox12" << "8" << "8120";
+    }
+
+    void numberBoxesTakeDigitsAndBackspaceOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        focus(field(name));
+        QTest::keyClicks(field(name), typed);
+        QCOMPARE(TextOf(field(name)), text);
+    }
+
+    void editingShortcutsDoNothingInNumberBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("film length") << "ComboBox1";
+        QTest::newRow("video") << "ComboBox3";
+        QTest::newRow("bonus") << "Bonus";
+        QTest::newRow("media") << "ComboBox12";
+    }
+
+    void editingShortcutsDoNothingInNumberBoxes()
+    {
+        QFETCH(QString, name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("777"));
+        focus(field(name));
+        const QString before = TextOf(field(name));
+        QTest::keyClick(field(name), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field(name), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(TextOf(field(name)), before);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("777"));
+    }
+
+    void backspaceWorksInNumberBoxes()
+    {
+        focus(window->ComboBox1);
+        QTest::keyClick(window->ComboBox1, Qt::Key_End);
+        QTest::keyClick(window->ComboBox1, Qt::Key_Backspace);
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("9"));
+        focus(window->Bonus);
+        QTest::keyClick(window->Bonus, Qt::Key_Backspace);
+        QCOMPARE(window->Bonus->text(), QString());
+    }
+
+    void typing9OverTheVideoTextChooses9000000AndRecomputes()
+    {
+        focus(window->ComboBox3);
+        const int before = recomputes();
+        QTest::keyClick(window->ComboBox3, Qt::Key_9);
+        QCOMPARE(window->ComboBox3->text(), QStringLiteral("9000000"));
+        QCOMPARE(window->ComboBox3->currentEntry(), 12);
+        QCOMPARE(recomputes() - before, 1);
+        QCOMPARE(window->Edit5->text(), QStringLiteral("5941"));
+        QCOMPARE(VideoBackground(*window), QGuiApplication::palette().color(QPalette::Base));
+    }
+
+    void copyButtonsFillTheClipboardFromAnyField_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("copied");
+
+        QTest::newRow("Alt+K from film length") << "ComboBox1" << int(Qt::Key_K) << "5859";
+        QTest::newRow("Alt+K from bonus") << "Bonus" << int(Qt::Key_K) << "5859";
+        QTest::newRow("Alt+K from the disc count") << "PocetDVD" << int(Qt::Key_K) << "5859";
+        QTest::newRow("Alt+B from media") << "ComboBox12" << int(Qt::Key_B) << "6000000";
+        QTest::newRow("Alt+B from the result") << "Edit5" << int(Qt::Key_B) << "6000000";
+    }
+
+    void copyButtonsFillTheClipboardFromAnyField()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, copied);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        focus(field(from));
+        const int before = recomputes();
+        QTest::keyClick(field(from), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
+        QCOMPARE(QApplication::focusWidget()->objectName(), from);
+        QCOMPARE(recomputes(), before);
+    }
+
+    void copyingTheVideoTextCopiesItUnchanged()
+    {
+        empty(window->ComboBox3);
+        QTest::mouseClick(window->SpeedButton4, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QVERIFY(platform->errors.isEmpty());
+    }
+
+    void copyingKilobitsOfAnEmptyVideoReportsTheFailure()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        empty(window->ComboBox3);
+        QTest::mouseClick(window->SpeedButton5, Qt::LeftButton);
+        QCOMPARE(platform->errors, QStringList{"'' is not a valid floating point value."});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    void clipboardThatCannotBeOpenedKeepsItsContents()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        platform->clipboardFails = true;
+        QTest::mouseClick(window->SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(window->SpeedButton5, Qt::LeftButton);
+        QCOMPARE(platform->errors, (QStringList{"Cannot open clipboard.", "Cannot open clipboard."}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    void fitFromTheDefaultsFillsTheDisc()
+    {
+        focus(window->Bonus);
+        QTest::keyClick(window->Bonus, Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(window->ComboBox3->text(), QStringLiteral("6700012"));
+        QCOMPARE(window->Edit5->text(), QStringLiteral("4460"));
+        QCOMPARE(window->Label2->text(), QStringLiteral("100%"));
+        QCOMPARE(VideoBackground(*window), QGuiApplication::palette().color(QPalette::Base));
+        QCOMPARE(window->SpeedButton2->tag, 0);
+        QCOMPARE(QApplication::focusWidget(), window->Bonus);
+    }
+
+    void fitAbove9000000TurnsTheVideoBoxRed()
+    {
+        focus(window->ComboBox1);
+        QTest::keyClicks(window->ComboBox1, QStringLiteral("4")); // completes to 45
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("45"));
+        QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(window->ComboBox3->text(), QStringLiteral("13629934"));
+        QCOMPARE(VideoBackground(*window), kRed);
+    }
+
+    void impossibleFitLeavesZeroOnTheButtonFace()
+    {
+        focus(window->Bonus);
+        QTest::keyClicks(window->Bonus, QStringLiteral("5000"));
+        QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(window->ComboBox3->text(), QStringLiteral("0"));
+        QCOMPARE(window->Edit5->text(), QStringLiteral("?"));
+        QCOMPARE(VideoBackground(*window), QGuiApplication::palette().color(QPalette::Button));
+        QVERIFY(platform->warnings.isEmpty());
+    }
+
+    void keysInAParameterBoxClearTheVideoTooltips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+
+        QTest::newRow("Backspace in menu 1 length") << "ComboBox6" << int(Qt::Key_Backspace);
+        QTest::newRow("7 in menu 1 audio, no entry") << "ComboBox8" << int(Qt::Key_7);
+        QTest::newRow("a discarded letter") << "ComboBox2" << int(Qt::Key_Q);
+    }
+
+    void keysInAParameterBoxClearTheVideoTooltips()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        focus(field(name));
+        const int before = recomputes();
+        QTest::keyClick(field(name), Qt::Key(key));
+        QCOMPARE(recomputes(), before);
+        QCOMPARE(window->ComboBox3->toolTip(), QString());
+        QCOMPARE(window->ComboBox7->toolTip(), QString());
+        QCOMPARE(window->ComboBox9->toolTip(), QString());
+    }
+
+    void discCountRecomputesOnEveryChange()
+    {
+        focus(window->PocetDVD);
+        int before = recomputes();
+        QTest::keyClick(window->PocetDVD, Qt::Key_Down); // at 1: nothing
+        QCOMPARE(recomputes(), before);
+        QTest::keyClick(window->PocetDVD, Qt::Key_Up);
+        QCOMPARE(window->PocetDVD->text(), QStringLiteral("2"));
+        QCOMPARE(recomputes(), before + 1);
+        QCOMPARE(window->Label2->text(), QStringLiteral("44%"));
+        window->PocetDVD->setText(QStringLiteral("9"));
+        before = recomputes();
+        QTest::keyClick(window->PocetDVD, Qt::Key_Up); // at 9: nothing
+        QCOMPARE(recomputes(), before);
+
+        focus(window->PocetDVD);
+        platform->warnings.clear();
+        QTest::keyClick(window->PocetDVD, Qt::Key_0); // capacity 0: the input warning
+        QCOMPARE(recomputes(), before + 1);
+        QCOMPARE(platform->warnings, QStringList{"Vkladaj len celé císla !!!"});
+        QTest::keyClick(window->PocetDVD, Qt::Key_Tab); // leaving sets 1 and recomputes again
+        QCOMPARE(window->PocetDVD->text(), QStringLiteral("1"));
+        QCOMPARE(recomputes(), before + 2);
+        QCOMPARE(window->Label2->text(), QStringLiteral("89%"));
+    }
+
+    void leavingTheBonusBoxRecomputes()
+    {
+        focus(window->Bonus);
+        QTest::keyClicks(window->Bonus, QStringLiteral("450"));
+        const int before = recomputes();
+        QTest::mouseClick(window->ComboBox2->lineEdit(), Qt::LeftButton);
+        QCOMPARE(recomputes(), before + 1);
+        QCOMPARE(window->Edit5->text(), QStringLiteral("4460"));
+    }
+
+    void mediaBoxRecomputesOnEveryEdit()
+    {
+        focus(window->ComboBox12);
+        const int before = recomputes();
+        QTest::keyClick(window->ComboBox12, Qt::Key_8); // completes to 8120: entry chosen
+        QCOMPARE(window->Label2->text(), QStringLiteral("49%"));
+        QTest::keyClick(window->ComboBox12, Qt::Key_Backspace); // deletes the selected rest: text changed
+        QCOMPARE(window->ComboBox12->text(), QStringLiteral("8"));
+        QCOMPARE(recomputes(), before + 2);
+        QCOMPARE(window->Label2->text(), QStringLiteral("50125%"));
+    }
+
+    void anEmptiedVideoBoxNoLongerLocksTheKeyboard()
+    {
+        empty(window->ComboBox3);
+        QVERIFY(platform->errors.isEmpty());
+        QCOMPARE(VideoBackground(*window), kRed);
+
+        focus(window->ComboBox1);
+        QTest::keyClicks(window->ComboBox1, QStringLiteral("4"));
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("45")); // the key reached the box
+        QVERIFY(platform->errors.isEmpty());
+        QCOMPARE(platform->warnings, QStringList{"Vkladaj len celé císla !!!"}); // from the recompute
+
+        focus(window->ComboBox3);
+        QTest::keyClicks(window->ComboBox3, QStringLiteral("5"));
+        QCOMPARE(window->ComboBox3->text(), QStringLiteral("5000000"));
+        QCOMPARE(VideoBackground(*window), QGuiApplication::palette().color(QPalette::Base));
+        QCOMPARE(window->Edit5->text(), QStringLiteral("1683")); // 45 min at 5 Mbit/s
+    }
+
+    void keysQueuedDuringARecomputeRunInsideIt()
+    {
+        focus(window->ComboBox1);
+        // two keys waiting in the queue when the compute button is clicked
+        QCoreApplication::postEvent(window->ComboBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, "4"));
+        QCoreApplication::postEvent(window->ComboBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+        window->SpeedButton1->click();
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("45"));
+        QCOMPARE(window->Edit5->text(), QStringLiteral("2005"));
+        QCOMPARE(window->Label2->text(), QStringLiteral("44%"));
+        QCOMPARE(window->Gauge1->percent(), 44);
+    }
+};
+
+MORVELLAN_GUI_TEST_MAIN(TestWiring)
+#include "test_wiring.moc"
