@@ -71,7 +71,8 @@ std::optional<double> ReadVersionNumber(const QByteArray& versionFile)
     return qFromLittleEndian<double>(versionFile.constData());
 }
 
-void CheckForNewerVersion(Platform& platform, const QString& programFolder, char decimalSeparator, const QString& host)
+void CheckForNewerVersion(Platform& platform, const QString& programFolder, char decimalSeparator, const QString& host,
+                          int timeoutMs)
 {
     // 1. Fetch. An earlier copy goes first, so that a failed fetch can never be read as a new one.
     const QString localPath = LocalCopyPath(programFolder);
@@ -80,7 +81,7 @@ void CheckForNewerVersion(Platform& platform, const QString& programFolder, char
     {
         WaitCursor wait;
         fetched = platform.fetch(QUrl(QStringLiteral("http://") + host + QStringLiteral("/calc.ver")),
-                                 kVersionFileLimit, kFetchTimeoutMs);
+                                 kVersionFileLimit, timeoutMs);
     }
     if (fetched.outcome != FetchResult::Outcome::Ok) {
         platform.showWarning(ConnectionWarning(host));

@@ -22,6 +22,6 @@ std::optional<double> ReadVersionNumber(const QByteArray& versionFile);
 // address. The version file is fetched into programFolder (the user's cache folder when that cannot
 // be written), read and deleted. A NaN version number fails with "Invalid floating point operation".
 void CheckForNewerVersion(Platform& platform, const QString& programFolder, char decimalSeparator,
-                          const QString& host = UpdateHost());
+                          const QString& host = UpdateHost(), int timeoutMs = kFetchTimeoutMs);
 
 } // namespace morvellan

@@ -1,0 +1,314 @@
+// The version check against a real HTTP server on 127.0.0.1, fetched with the real network stack.
+
+#include "gui_harness.h"
+#include "update/version_check.h"
+#include "window/flat_button.h"
+
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cmath>
+#include <limits>
+
+using namespace morvellan;
+using morvellan::testing::RecordingPlatform;
+
+Q_DECLARE_METATYPE(morvellan::DialogAnswer)
+
+namespace {
+
+QByteArray VersionFile(double version)
+{
+    QByteArray bytes(8, '\0');
+    qToLittleEndian(version, bytes.data());
+    return bytes;
+}
+
+enum class Serving { Answer, Silent, Trickle };
+
+// A tiny HTTP server: answers every GET with the status and body it was given, or says nothing, or
+// trickles its answer a byte at a time, as a broken or hostile server would.
+class LoopbackServer : public QTcpServer {
+public:
+    Serving serving = Serving::Answer;
+    int status = 200;
+    QByteArray body;
+    QByteArray extraHeaders;
+    QStringList requests;
+
+    LoopbackServer()
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(serverPort()); }
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        QByteArray& request = requestOf(socket);
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n") || socket->property("answered").toBool()) {
+            return;
+        }
+        socket->setProperty("answered", true);
+        requests << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+        const QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Whatever\r\nContent-Length: " +
+                                    QByteArray::number(body.size()) + "\r\n" + extraHeaders +
+                                    "Connection: close\r\n\r\n" + body;
+        if (serving == Serving::Answer) {
+            socket->write(response);
+            socket->disconnectFromHost();
+        } else if (serving == Serving::Trickle) {
+            auto* timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, [socket, response, timer, sent = 0]() mutable {
+                if (sent < response.size()) {
+                    socket->write(response.mid(sent++, 1));
+                } else {
+                    timer->stop();
+                }
+            });
+            timer->start(100);
+        }
+    }
+
+    QByteArray& requestOf(QTcpSocket* socket) { return pending_[socket]; }
+    QHash<QTcpSocket*, QByteArray> pending_;
+};
+
+QString ConnectionWarning(const QString& host)
+{
+    return QStringLiteral("Neuspesne spojenie so serverom !(") + host + QLatin1Char(')');
+}
+
+} // namespace
+
+class TestVersionCheck : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString programFolder() const { return folder->path() + QLatin1Char('/'); }
+    QString localCopy() const { return programFolder() + QStringLiteral("calc.ver"); }
+
+    // Runs a check the way the globe button does: a failure that escapes goes to the error report.
+    void check(const QString& host, char separator = '.')
+    {
+        RunGuarded([&] { CheckForNewerVersion(*platform, programFolder(), separator, host, 1500); });
+    }
+
+private slots:
+    void init()
+    {
+        platform = std::make_unique<RecordingPlatform>();
+        static_cast<Application*>(qApp)->setPlatform(platform.get());
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+    }
+
+    void serverAnswersDecideTheDialog_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("serving");
+        QTest::addColumn<DialogAnswer>("answer");
+        QTest::addColumn<QString>("dialog");  // what the user sees: kind and text
+        QTest::addColumn<bool>("browser");    // whether the download address is opened
+        QTest::addColumn<bool>("copyRemains");
+
+        const auto answer = int(Serving::Answer);
+        const QString nothingNewer = QStringLiteral("message: Novsia verzia zatial neexistuje :-)");
+        const QString prompt25 = QStringLiteral("confirm: Bola najdená novsia verzia (2.5).  Stiahnut ?");
+        const QString connection = QStringLiteral("warning: connection");
+        const auto yes = DialogAnswer::Yes;
+
+        QTest::newRow("2.4") << 200 << VersionFile(2.4) << answer << yes << nothingNewer << false << false;
+        QTest::newRow("largest double below 2.41")
+            << 200 << VersionFile(std::nextafter(2.41, 0.0)) << answer << yes << nothingNewer << false << false;
+        QTest::newRow("2.41 counts as newer") << 200 << VersionFile(2.41) << answer << yes
+                                              << "confirm: Bola najdená novsia verzia (2.41).  Stiahnut ?" << true << false;
+        QTest::newRow("2.5, Yes") << 200 << VersionFile(2.5) << answer << yes << prompt25 << true << false;
+        QTest::newRow("2.5, No or Escape") << 200 << VersionFile(2.5) << answer << DialogAnswer::No << prompt25 << false
+                                           << false;
+        QTest::newRow("2.5, closed from the title bar")
+            << 200 << VersionFile(2.5) << answer << DialogAnswer::Cancel << prompt25 << true << false;
+        QTest::newRow("plus infinity") << 200 << VersionFile(std::numeric_limits<double>::infinity()) << answer << yes
+                                       << "confirm: Bola najdená novsia verzia (INF).  Stiahnut ?" << true << false;
+        QTest::newRow("minus infinity") << 200 << VersionFile(-std::numeric_limits<double>::infinity()) << answer << yes
+                                        << nothingNewer << false << false;
+        QTest::newRow("NaN") << 200 << VersionFile(std::numeric_limits<double>::quiet_NaN()) << answer << yes
+                             << "error: Invalid floating point operation." << false << false;
+        QTest::newRow("7 bytes") << 200 << VersionFile(2.5).left(7) << answer << yes << connection << false << true;
+        QTest::newRow("empty") << 200 << QByteArray() << answer << yes << connection << false << true;
+        QTest::newRow("9 bytes read by the first 8") << 200 << VersionFile(2.5) + "x" << answer << yes << prompt25
+                                                     << true << false;
+        QTest::newRow("10 MB body") << 200 << VersionFile(2.5) + QByteArray(10 * 1024 * 1024, 'x') << answer << yes
+                                    << prompt25 << true << false;
+        QTest::newRow("HTTP 404") << 404 << VersionFile(2.5) << answer << yes << connection << false << false;
+        QTest::newRow("HTTP 500") << 500 << VersionFile(2.5) << answer << yes << connection << false << false;
+        QTest::newRow("redirect") << 301 << VersionFile(2.5) << answer << yes << connection << false << false;
+        QTest::newRow("never answers") << 200 << VersionFile(2.5) << int(Serving::Silent) << yes << connection << false
+                                       << false;
+        QTest::newRow("trickles") << 200 << VersionFile(2.5) << int(Serving::Trickle) << yes << connection << false
+                                  << false;
+    }
+
+    void serverAnswersDecideTheDialog()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, serving);
+        QFETCH(DialogAnswer, answer);
+        QFETCH(QString, dialog);
+        QFETCH(bool, browser);
+        QFETCH(bool, copyRemains);
+
+        LoopbackServer server;
+        server.status = status;
+        server.body = body;
+        server.serving = Serving(serving);
+        if (status == 301) {
+            server.extraHeaders = "Location: http://" + server.host().toLatin1() + "/elsewhere\r\n";
+        }
+        platform->answers << answer;
+        check(server.host());
+
+        QStringList seen;
+        for (const QString& text : platform->warnings) {
+            seen << (text == ConnectionWarning(server.host()) ? QStringLiteral("warning: connection")
+                                                               : QStringLiteral("warning: ") + text);
+        }
+        for (const QString& text : platform->messages) {
+            seen << QStringLiteral("message: ") + text;
+        }
+        for (const QString& text : platform->confirmations) {
+            seen << QStringLiteral("confirm: ") + text;
+        }
+        for (const QString& text : platform->errors) {
+            seen << QStringLiteral("error: ") + text;
+        }
+        QCOMPARE(seen, QStringList{dialog});
+        QCOMPARE(server.requests.value(0), QStringLiteral("GET /calc.ver HTTP/1.1"));
+        QCOMPARE(platform->opened,
+                 browser ? QList<QUrl>{QUrl(QStringLiteral("http://") + server.host() + QStringLiteral("/calc.exe"))}
+                         : QList<QUrl>{});
+        QCOMPARE(QFile::exists(localCopy()), copyRemains);
+        if (copyRemains) {
+            QFile copy(localCopy());
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), body);
+        }
+    }
+
+    void nothingListeningGivesTheConnectionWarning()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const QString host = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+        check(host);
+        QCOMPARE(platform->warnings, QStringList{ConnectionWarning(host)});
+        QVERIFY(!QFile::exists(localCopy()));
+    }
+
+    void anEarlierCopyIsNeverReadAsNew()
+    {
+        QFile stale(localCopy());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(VersionFile(9.9));
+        stale.close();
+        LoopbackServer server;
+        server.status = 404;
+        check(server.host());
+        QCOMPARE(platform->warnings, QStringList{ConnectionWarning(server.host())});
+        QVERIFY(platform->confirmations.isEmpty());
+        QVERIFY(!QFile::exists(localCopy()));
+    }
+
+    void aLinkAtTheCopysNameIsReplacedNotFollowed()
+    {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("precious"));
+        QFile precious(target);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("keep me");
+        precious.close();
+        QVERIFY(QFile::link(target, localCopy()));
+        LoopbackServer server;
+        server.body = VersionFile(2.4);
+        check(server.host());
+        QCOMPARE(platform->messages, QStringList{"Novsia verzia zatial neexistuje :-)"});
+        QVERIFY(precious.open(QIODevice::ReadOnly));
+        QCOMPARE(precious.readAll(), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(localCopy()).isSymLink());
+    }
+
+    void anUnwritableProgramFolderUsesTheCacheFolder()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        LoopbackServer server;
+        server.body = VersionFile(2.4);
+        RunGuarded([&] { CheckForNewerVersion(*platform, QStringLiteral("/nonexistent/folder/"), '.', server.host()); });
+        QCOMPARE(platform->messages, QStringList{"Novsia verzia zatial neexistuje :-)"});
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QVERIFY(!QFile::exists(QDir(cache).filePath(QStringLiteral("calc.ver"))));
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    void versionIsWrittenWithTheDecimalSeparator()
+    {
+        LoopbackServer server;
+        server.body = VersionFile(2.41);
+        platform->answers << DialogAnswer::No;
+        check(server.host(), ',');
+        QCOMPARE(platform->confirmations, QStringList{"Bola najdená novsia verzia (2,41).  Stiahnut ?"});
+    }
+
+    void readVersionNumberTakesTheFirstEightBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<double>("version");
+
+        QTest::newRow("exactly 8") << VersionFile(2.5) << true << 2.5;
+        QTest::newRow("more") << VersionFile(3.0) + "abc" << true << 3.0;
+        QTest::newRow("little-endian") << QByteArray::fromHex("0000000000000440") << true << 2.5;
+        QTest::newRow("7 bytes") << QByteArray(7, '\0') << false << 0.0;
+    }
+
+    void readVersionNumberTakesTheFirstEightBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, readable);
+        QFETCH(double, version);
+        const auto read = ReadVersionNumber(file);
+        QCOMPARE(read.has_value(), readable);
+        if (readable) {
+            QCOMPARE(*read, version);
+        }
+    }
+
+    void globeButtonAsksThisBuildsServerFromTheProgramFolder()
+    {
+        TCalculator window(*platform);
+        window.show();
+        platform->fetcher = [](const QUrl&) { return FetchResult{FetchResult::Outcome::HttpError, 404, {}}; };
+        QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
+        QCOMPARE(platform->fetched, QList<QUrl>{QUrl(QStringLiteral("http://") + UpdateHost() + QStringLiteral("/calc.ver"))});
+        QCOMPARE(platform->warnings, QStringList{ConnectionWarning(UpdateHost())});
+        QCOMPARE(window.GetAppPath(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    }
+};
+
+MORVELLAN_GUI_TEST_MAIN(TestVersionCheck)
+#include "test_version_check.moc"
