@@ -191,7 +191,15 @@ std::string BigUnsigned::toDecimal() const
     BigUnsigned rest = *this;
     std::string reversed;
     while (!rest.isZero()) {
-        std::uint32_t chunk = rest.divideSmall(1000000000u);
+        // divideSmall with the divisor spelled out, so the compiler divides by multiplying
+        std::uint64_t remainder = 0;
+        for (std::size_t i = rest.limbs_.size(); i-- > 0;) {
+            const std::uint64_t current = (remainder << 32) | rest.limbs_[i];
+            rest.limbs_[i] = static_cast<std::uint32_t>(current / 1000000000u);
+            remainder = current % 1000000000u;
+        }
+        rest.trim();
+        std::uint32_t chunk = static_cast<std::uint32_t>(remainder);
         for (int i = 0; i < 9; ++i) {
             reversed.push_back(static_cast<char>('0' + chunk % 10));
             chunk /= 10;

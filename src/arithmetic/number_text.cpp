@@ -3,6 +3,7 @@
 #include "big_unsigned.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace morvellan {
@@ -34,6 +35,20 @@ Extended Infinity(bool negative)
 {
     const Extended infinity = std::numeric_limits<Extended>::infinity();
     return negative ? -infinity : infinity;
+}
+
+// 10^0 ... 10^27, each exact in the extended format.
+const Extended& PowerOf10(int exponent)
+{
+    static const auto table = [] {
+        std::array<Extended, 28> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i) {
+            powers[i] = powers[i - 1] * 10;
+        }
+        return powers;
+    }();
+    return table[static_cast<std::size_t>(exponent)];
 }
 
 struct Rounded {
@@ -274,6 +289,14 @@ Extended ParseDecimal(std::string_view text, char decimalSeparator)
     }
     if (digits.empty()) {
         return Compose(negative, 0, 0);
+    }
+    if (digits.size() <= 19 && decimalExponent >= -27 && decimalExponent <= 27) {
+        // Both the digits (below 10^19 < 2^64) and 10^k (5^27 < 2^64) are exact, so one multiplication
+        // or division rounds the value once, correctly: the everyday texts never need the big numbers.
+        const Extended significand = Compose(false, std::stoull(digits), 0);
+        const Extended& scale = PowerOf10(static_cast<int>(decimalExponent < 0 ? -decimalExponent : decimalExponent));
+        const Extended value = decimalExponent < 0 ? significand / scale : significand * scale;
+        return negative ? -value : value;
     }
     return ExactDecimalToExtended(negative, digits, decimalExponent);
 }
