@@ -4,6 +4,24 @@
 #include "platform/platform.h"
 #include "window/calc_f.h"
 
+#include <QTimer>
+
+namespace {
+
+// For the start-up measurement (bench/record): quit as soon as the window's first frame is painted.
+struct QuitAfterFirstPaint : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     morvellan::Application app(argc, argv);
@@ -11,6 +29,10 @@ int main(int argc, char** argv)
     app.setPlatform(&platform);
 
     morvellan::TCalculator Calculator(platform);
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIsSet("MORVELLAN_QUIT_AFTER_FIRST_PAINT")) {
+        Calculator.installEventFilter(&quitter);
+    }
     Calculator.show();
     return app.exec();
 }

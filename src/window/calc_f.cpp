@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "recompute_cycle.h"
+#include "svg_picture.h"
 #include "update/version_check.h"
 
 #include <QCoreApplication>
@@ -217,7 +218,7 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
 void TCalculator::createControls()
 {
     setWindowTitle(QStringLiteral("Morvellan"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/morvellan.svg")));
+    setWindowIcon(SvgPicture(QStringLiteral(":/icons/morvellan.svg")));
     setFixedSize(481, 354);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
@@ -300,7 +301,7 @@ void TCalculator::createControls()
     SetTextColour(Edit5, kRed);
     SpeedButton1 = new FlatButton(QStringLiteral("&Vypocet"), body);
     SpeedButton1->setGeometry(360, 242, 97, 25);
-    SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/disc.svg")));
+    SpeedButton1->setIcon(SvgPicture(QStringLiteral(":/icons/disc.svg")));
     SpeedButton1->setIconSize(QSize(16, 16));
 
     // lower left: the pie, the version button and the media
@@ -317,7 +318,7 @@ void TCalculator::createControls()
     SpeedButton3 = new FlatButton(QString(), body);
     SpeedButton3->setGeometry(8, 232, 41, 41);
     SpeedButton3->setCursor(Qt::PointingHandCursor);
-    SpeedButton3->setIcon(QIcon(QStringLiteral(":/icons/globe.svg")));
+    SpeedButton3->setIcon(SvgPicture(QStringLiteral(":/icons/globe.svg")));
     SpeedButton3->setIconSize(QSize(32, 32));
     SpeedButton3->setToolTip(QStringLiteral("hladaj novšiu verziu..."));
     Label18 = MakeLabel(body, QStringLiteral("DVD/CD"), 168, 230);

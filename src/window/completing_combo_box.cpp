@@ -11,8 +11,8 @@ namespace morvellan {
 CompletingComboBox::CompletingComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    setEditable(true);
-    setCompleter(nullptr); // the completion is ours
+    setLineEdit(new QLineEdit(this)); // editable; cheaper at start-up than setEditable's default completer
+    setCompleter(nullptr);            // the completion is ours
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
