@@ -173,7 +173,8 @@ private slots:
                 ++checkedFigures;
             }
         }
-        QVERIFY2(checkedFigures > steps / 50, // the figure check must not be vacuous qPrintable(QStringLiteral("only %1 figure checks").arg(checkedFigures)));
+        // the figure check must not be vacuous
+        QVERIFY2(checkedFigures > steps / 50, qPrintable(QStringLiteral("only %1 figure checks").arg(checkedFigures)));
         qInfo("%d steps, %d recomputes, %d figure checks, %d input warnings, %d error reports", steps, recomputes(),
               checkedFigures, int(platform->warnings.size()), int(platform->errors.size()));
     }
