@@ -3,6 +3,7 @@
 
 #include "arithmetic/number_text.h"
 #include "arithmetic/size_arithmetic.h"
+#include "default_inputs.h"
 #include "recording_fields.h"
 #include "window/recompute_cycle.h"
 
@@ -11,17 +12,6 @@
 using namespace morvellan;
 
 namespace {
-
-SizeInputs Defaults()
-{
-    SizeInputs in;
-    in.L = 90;
-    in.V = 6000000;
-    in.A1 = 224;
-    in.M = 4460;
-    in.D = 1;
-    return in;
-}
 
 // One full cycle with the pauses stubbed; the argument is the total it produces (4010 with the
 // defaults, about 2,000,000,000 with a huge bonus on a huge medium).
@@ -46,7 +36,7 @@ BENCHMARK(BM_Cycle)->Arg(4010)->Arg(2000000000);
 
 void BM_TotalMegabytes(benchmark::State& state)
 {
-    const SizeInputs in = Defaults();
+    const SizeInputs in = testing::DefaultInputs();
     for (auto _ : state) {
         benchmark::DoNotOptimize(TotalMegabytes(in));
     }
@@ -55,7 +45,7 @@ BENCHMARK(BM_TotalMegabytes);
 
 void BM_FitVideoBitrate(benchmark::State& state)
 {
-    const SizeInputs in = Defaults();
+    const SizeInputs in = testing::DefaultInputs();
     for (auto _ : state) {
         benchmark::DoNotOptimize(FitVideoBitrate(in, 4460));
     }

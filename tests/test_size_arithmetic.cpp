@@ -2,23 +2,13 @@
 
 #include "arithmetic/number_text.h"
 #include "arithmetic/size_arithmetic.h"
+#include "default_inputs.h"
 
 #include <QtTest>
 
 using namespace morvellan;
 
 namespace {
-
-SizeInputs Defaults()
-{
-    SizeInputs in;
-    in.L = 90;
-    in.V = 6000000;
-    in.A1 = 224;
-    in.M = 4460;
-    in.D = 1;
-    return in;
-}
 
 QString Text(const Extended& value)
 {
@@ -43,7 +33,7 @@ class TestSizeArithmetic : public QObject {
 private slots:
     void defaultsGive4010MegabytesAt89Percent()
     {
-        const SizeInputs in = Defaults();
+        const SizeInputs in = testing::DefaultInputs();
         QCOMPARE(TotalMegabytes(in), 4010);
         QCOMPARE(Capacity(in.M, in.D), 4460);
         QCOMPARE(Text(FillPercent(4010, 4460)), QStringLiteral("89"));
@@ -52,7 +42,7 @@ private slots:
 
     void fitFromDefaultsFillsTheDiscExactly()
     {
-        SizeInputs in = Defaults();
+        SizeInputs in = testing::DefaultInputs();
         QCOMPARE(FixedPart(in), 147);
         const auto fitted = FitVideoBitrate(in, 4460);
         QVERIFY(fitted.has_value());
@@ -99,7 +89,7 @@ private slots:
         QFETCH(double, MA1);
         QFETCH(int, bonus);
         QFETCH(int, expected);
-        SizeInputs in = Defaults();
+        SizeInputs in = testing::DefaultInputs();
         in.A2 = A2;
         in.MA1 = MA1;
         in.B = bonus;
@@ -124,7 +114,7 @@ private slots:
         QFETCH(double, V);
         QFETCH(int, bonus);
         QFETCH(QString, failure);
-        SizeInputs in = Defaults();
+        SizeInputs in = testing::DefaultInputs();
         in.V = V;
         in.B = bonus;
         QCOMPARE(Failing([&] { TotalMegabytes(in); }), failure);
@@ -194,7 +184,7 @@ private slots:
 
     void fitIsImpossibleWhenTheRestAloneIsTooBig()
     {
-        SizeInputs in = Defaults();
+        SizeInputs in = testing::DefaultInputs();
         in.B = 700;
         QVERIFY(!FitVideoBitrate(in, 650).has_value());
         in.B = 503; // fixed part 650: exactly full, room 0
@@ -214,7 +204,7 @@ private slots:
     {
         QFETCH(int, capacity);
         QFETCH(QString, failure);
-        SizeInputs in = Defaults();
+        SizeInputs in = testing::DefaultInputs();
         in.L = 0;
         in.A1 = 0;
         QCOMPARE(TotalMegabytes(in), 0); // the film length is only a factor here
@@ -224,7 +214,7 @@ private slots:
     void fitUsesTheWrappedRoom()
     {
         // capacity 2147483647 and a negative fixed part: the room wraps around to a negative number
-        SizeInputs in = Defaults();
+        SizeInputs in = testing::DefaultInputs();
         in.B = -148; // fixed part -1
         QCOMPARE(FixedPart(in), -1);
         QCOMPARE(Text(*FitVideoBitrate(in, 2147483647)), QStringLiteral("-3335999723978"));

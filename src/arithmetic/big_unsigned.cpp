@@ -146,18 +146,6 @@ void BigUnsigned::shiftRightOne()
     trim();
 }
 
-std::uint32_t BigUnsigned::divideSmall(std::uint32_t divisor)
-{
-    std::uint64_t remainder = 0;
-    for (std::size_t i = limbs_.size(); i-- > 0;) {
-        const std::uint64_t current = (remainder << 32) | limbs_[i];
-        limbs_[i] = static_cast<std::uint32_t>(current / divisor);
-        remainder = current % divisor;
-    }
-    trim();
-    return static_cast<std::uint32_t>(remainder);
-}
-
 void BigUnsigned::subtract(const BigUnsigned& other)
 {
     std::int64_t borrow = 0;
@@ -191,7 +179,7 @@ std::string BigUnsigned::toDecimal() const
     BigUnsigned rest = *this;
     std::string reversed;
     while (!rest.isZero()) {
-        // divideSmall with the divisor spelled out, so the compiler divides by multiplying
+        // divide by 10^9 limb by limb; with the divisor a constant the compiler divides by multiplying
         std::uint64_t remainder = 0;
         for (std::size_t i = rest.limbs_.size(); i-- > 0;) {
             const std::uint64_t current = (remainder << 32) | rest.limbs_[i];

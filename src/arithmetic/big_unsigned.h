@@ -24,7 +24,6 @@ public:
     void multiplyByPowerOf5(int exponent);
     void shiftLeft(int bits);
     void shiftRightOne();
-    std::uint32_t divideSmall(std::uint32_t divisor); // returns the remainder
 
     // this -= other; other must not be larger
     void subtract(const BigUnsigned& other);

@@ -27,11 +27,11 @@ struct SizeInputs {
     std::int32_t D = 0; // number of discs
 };
 
+// What one computation yields; a fitted video bitrate comes from FitVideoBitrate.
 struct SizeFigures {
     std::int32_t T = 0; // total, MB
     std::int32_t C = 0; // capacity of all discs, MB
     Extended P = 0;     // fill percentage, truncated
-    std::optional<Extended> fittedV; // only when a fit was asked for and is possible
 };
 
 // Total size in MB, truncated, plus the bonus; fails beyond the 32-bit range.

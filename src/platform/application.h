@@ -26,10 +26,6 @@ private:
     Platform* platform_ = nullptr;
 };
 
-} // namespace morvellan
-
-namespace morvellan {
-
 // Runs one handler; a failure that escapes it goes to the top-level error report. False when it failed.
 template <typename Handler>
 bool RunGuarded(Handler&& handler)

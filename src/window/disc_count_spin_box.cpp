@@ -32,8 +32,6 @@ DiscCountSpinBox::DiscCountSpinBox(QWidget* parent)
 {
     lineEdit()->setMaxLength(1);
     lineEdit()->setText(QStringLiteral("1"));
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    setKeyboardTracking(true);
     connect(lineEdit(), &QLineEdit::textChanged, this, &DiscCountSpinBox::valueChanged);
 }
 

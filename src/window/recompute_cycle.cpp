@@ -43,42 +43,43 @@ bool RunCycle(FieldState& fields, CycleServices& services)
         fields.setBonusText("0");
     }
     in.B = bonus();
-    std::int32_t total = TotalMegabytes(in);
+    SizeFigures figures;
+    figures.T = TotalMegabytes(in);
 
     in.M = ParseInteger(fields.mediumText());
     in.D = fields.discCount();
-    const std::int32_t capacity = Capacity(in.M, in.D);
+    figures.C = Capacity(in.M, in.D);
 
     if (fields.fitRequest() == kFitRequested) {
         fields.setFitRequest(0);
         fields.setVideoText("0");
         in.B = bonus();
-        const auto fitted = FitVideoBitrate(in, capacity);
+        const auto fitted = FitVideoBitrate(in, figures.C);
         if (!fitted) {
             return false;
         }
         fields.setVideoText(FormatFigure(*fitted, separator));
         in.V = parse(Parameter::ComboBox3);
         in.B = bonus();
-        total = TotalMegabytes(in);
+        figures.T = TotalMegabytes(in);
         fields.setVideoBackground(Colour::Window);
         services.pause(kPauseMs);
     }
 
-    const std::string totalText = FormatFigure(total, separator);
-    fields.setResultText(totalText);
+    fields.setResultText(FormatFigure(figures.T, separator));
     fields.setTooltip(Tooltip::SpeedButton4, fields.resultText() + kCopyPrompt);
-    const auto totalKilobytes = static_cast<std::int32_t>(static_cast<std::uint32_t>(total) << 10);
+    const auto totalKilobytes = static_cast<std::int32_t>(static_cast<std::uint32_t>(figures.T) << 10);
     fields.setTooltip(Tooltip::SpeedButton5, FormatFigure(totalKilobytes, separator) + kCopyPrompt);
 
-    if (capacity < 0) {
+    if (figures.C < 0) {
         throw Failure("Value must be between 0 and 2147483647"); // the gauge refuses a negative maximum
     }
-    fields.setGaugeMaximum(capacity);
-    fields.setGaugeForeColour(total > capacity ? Colour::Red : Colour::Black);
-    StepGauge(total, capacity, [&](std::int32_t progress) { fields.setGaugeProgress(progress); });
+    fields.setGaugeMaximum(figures.C);
+    fields.setGaugeForeColour(figures.T > figures.C ? Colour::Red : Colour::Black);
+    StepGauge(figures.T, figures.C, [&](std::int32_t progress) { fields.setGaugeProgress(progress); });
 
-    fields.setPercentageText(FormatFigure(FillPercent(total, capacity), separator) + "%");
+    figures.P = FillPercent(figures.T, figures.C);
+    fields.setPercentageText(FormatFigure(figures.P, separator) + "%");
 
     fields.setTooltip(Tooltip::ComboBox3, KbitText(fields.parameterText(Parameter::ComboBox3), separator) + " (Kbit/s)");
     fields.setTooltip(Tooltip::ComboBox7, KbitText(fields.parameterText(Parameter::ComboBox7), separator) + " (Kbit/s)");
