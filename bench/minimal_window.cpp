@@ -5,13 +5,23 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cstdio>
+#include <ctime>
+
 namespace {
 
 struct QuitAfterFirstPaint : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // once this paint is done: say when, for the measuring script, which knows when it started us
+            QTimer::singleShot(0, qApp, [] {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::fprintf(stderr, "first paint at %lld\n",
+                             static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                QCoreApplication::quit();
+            });
             watched->removeEventFilter(this);
         }
         return false;

@@ -6,6 +6,9 @@
 
 #include <QTimer>
 
+#include <cstdio>
+#include <ctime>
+
 namespace {
 
 // For the start-up measurement (bench/record): quit as soon as the window's first frame is painted.
@@ -13,7 +16,14 @@ struct QuitAfterFirstPaint : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // once this paint is done: say when, for the measuring script, which knows when it started us
+            QTimer::singleShot(0, qApp, [] {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::fprintf(stderr, "first paint at %lld\n",
+                             static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                QCoreApplication::quit();
+            });
             watched->removeEventFilter(this);
         }
         return false;
