@@ -242,6 +242,9 @@ private slots:
         QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
         QCOMPARE(window->ComboBox3->text(), QStringLiteral("13629934"));
         QCOMPARE(VideoBackground(*window), kRed);
+        // and the user sees it: the box's text area, right of the digits, is painted red
+        const QImage painted = window->ComboBox3->grab().toImage();
+        QCOMPARE(painted.pixelColor(70, painted.height() / 2), kRed);
     }
 
     void impossibleFitLeavesZeroOnTheButtonFace()
