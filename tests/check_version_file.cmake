@@ -1,4 +1,7 @@
 # make_version_file 2.5 gives the 8 bytes of 2.5 as a little-endian double; nonsense is refused.
+# its own folder: the version check tests remove any calc.ver beside the test programs
+get_filename_component(folder ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${folder})
 execute_process(COMMAND ${TOOL} 2.5 ${OUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "make_version_file failed: ${result}")
