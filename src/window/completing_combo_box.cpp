@@ -1,5 +1,6 @@
 #include "completing_combo_box.h"
 
+#include "keyboard_focus.h"
 #include "typed_key.h"
 
 #include <QAbstractItemView>
@@ -152,9 +153,7 @@ void CompletingComboBox::choose(int index)
 void CompletingComboBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason) {
-        lineEdit()->selectAll();
-    }
+    SelectAllUnlessClicked(*event, *lineEdit());
 }
 
 } // namespace morvellan

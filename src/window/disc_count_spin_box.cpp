@@ -2,6 +2,7 @@
 
 #include "arithmetic/failure.h"
 #include "arithmetic/number_text.h"
+#include "keyboard_focus.h"
 #include "typed_key.h"
 
 #include <QApplication>
@@ -97,9 +98,7 @@ void DiscCountSpinBox::keyPressEvent(QKeyEvent* event)
 void DiscCountSpinBox::focusInEvent(QFocusEvent* event)
 {
     QAbstractSpinBox::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason) {
-        lineEdit()->selectAll();
-    }
+    SelectAllUnlessClicked(*event, *lineEdit());
 }
 
 void DiscCountSpinBox::focusOutEvent(QFocusEvent* event)

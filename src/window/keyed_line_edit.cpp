@@ -1,5 +1,6 @@
 #include "keyed_line_edit.h"
 
+#include "keyboard_focus.h"
 #include "typed_key.h"
 
 #include <QKeyEvent>
@@ -31,9 +32,7 @@ void KeyedLineEdit::keyPressEvent(QKeyEvent* event)
 void KeyedLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason) {
-        selectAll();
-    }
+    SelectAllUnlessClicked(*event, *this);
 }
 
 void KeyedLineEdit::focusOutEvent(QFocusEvent* event)
