@@ -8,6 +8,13 @@
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "window/calc_f.h"
+#include "window/completing_combo_box.h"
+#include "window/disc_count_spin_box.h"
+#include "window/panel.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -113,6 +120,31 @@ protected:
 
     int recomputes() const { return platform->dispatches; }
 };
+
+// The text a control shows, whatever kind of control it is.
+inline QString TextOf(QWidget* control)
+{
+    if (auto* box = qobject_cast<CompletingComboBox*>(control)) {
+        return box->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return edit->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (auto* spin = qobject_cast<DiscCountSpinBox*>(control)) {
+        return spin->text();
+    }
+    if (auto* panel = dynamic_cast<Panel*>(control)) {
+        return panel->caption();
+    }
+    return QStringLiteral("(no text)");
+}
+
 
 inline void PrepareEnvironment()
 {

@@ -17,33 +17,8 @@
 
 using namespace morvellan;
 using morvellan::testing::RecordingPlatform;
+using morvellan::testing::TextOf;
 
-namespace {
-
-QString TextOf(QWidget* control)
-{
-    if (auto* box = qobject_cast<CompletingComboBox*>(control)) {
-        return box->text();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        return edit->text();
-    }
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        return label->text();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (auto* spin = qobject_cast<DiscCountSpinBox*>(control)) {
-        return spin->text();
-    }
-    if (auto* panel = dynamic_cast<Panel*>(control)) {
-        return panel->caption();
-    }
-    return QStringLiteral("(no text)");
-}
-
-} // namespace
 
 class TestMainWindow : public morvellan::testing::WindowTest {
     Q_OBJECT
@@ -362,23 +337,21 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("changes");
 
-        QTestEventList up;
-        up.addKeyClick(Qt::Key_Up);
-        QTestEventList down;
-        down.addKeyClick(Qt::Key_Down);
-        QTestEventList letter;
-        letter.addKeyClick(Qt::Key_A);
-        QTestEventList enter;
-        enter.addKeyClick(Qt::Key_Return);
-        QTestEventList zero;
-        zero.addKeyClick(Qt::Key_0);
-        QTestEventList minus;
-        minus.addKeyClick(Qt::Key_Minus);
-        QTestEventList backspace;
-        backspace.addKeyClick(Qt::Key_Backspace);
-        QTestEventList twoDigits;
-        twoDigits.addKeyClick(Qt::Key_End);
-        twoDigits.addKeyClick(Qt::Key_7);
+        const auto keys = [](std::initializer_list<Qt::Key> pressed) {
+            QTestEventList list;
+            for (Qt::Key key : pressed) {
+                list.addKeyClick(key);
+            }
+            return list;
+        };
+        const QTestEventList up = keys({Qt::Key_Up});
+        const QTestEventList down = keys({Qt::Key_Down});
+        const QTestEventList letter = keys({Qt::Key_A});
+        const QTestEventList enter = keys({Qt::Key_Return});
+        const QTestEventList zero = keys({Qt::Key_0});
+        const QTestEventList minus = keys({Qt::Key_Minus});
+        const QTestEventList backspace = keys({Qt::Key_Backspace});
+        const QTestEventList twoDigits = keys({Qt::Key_End, Qt::Key_7});
 
         QTest::newRow("up from 1") << "1" << up << "2" << 2 << 1;
         QTest::newRow("up at 9 does nothing") << "9" << up << "9" << 9 << 0;

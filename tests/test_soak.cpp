@@ -33,13 +33,6 @@ class TestSoak : public morvellan::testing::WindowTest {
                 window->ComboBox10, window->Bonus,     window->Edit5,      window->PocetDVD,  window->ComboBox12};
     }
 
-    QList<CompletingComboBox*> parameterBoxes() const
-    {
-        return {window->ComboBox1, window->ComboBox2, window->ComboBox3, window->ComboBox4,
-                window->ComboBox5, window->ComboBox6, window->ComboBox7, window->ComboBox8,
-                window->ComboBox9, window->ComboBox10, window->ComboBox11};
-    }
-
     // One random user action; returns what it was, for the failure message.
     QString act()
     {
@@ -156,7 +149,7 @@ private slots:
             QVERIFY(window->isVisible());
             QVERIFY2(window->Edit5->text() == QStringLiteral("?") || wholeNumber.match(window->Edit5->text()).hasMatch(),
                      qPrintable(where + " result " + window->Edit5->text()));
-            for (CompletingComboBox* box : parameterBoxes()) {
+            for (CompletingComboBox* box : window->parameterBoxes()) {
                 QVERIFY2(digits.match(box->text()).hasMatch(), qPrintable(where + " " + box->objectName() + " " + box->text()));
             }
             QVERIFY2(digits.match(window->ComboBox12->text()).hasMatch(), qPrintable(where + " media " + window->ComboBox12->text()));

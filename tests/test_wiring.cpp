@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 using namespace morvellan;
+using morvellan::testing::TextOf;
 
 namespace {
 
@@ -20,17 +21,6 @@ const QColor kRed(255, 0, 0);
 QColor VideoBackground(TCalculator& window)
 {
     return window.ComboBox3->lineEdit()->palette().color(QPalette::Base);
-}
-
-QString TextOf(QWidget* field)
-{
-    if (auto* box = qobject_cast<CompletingComboBox*>(field)) {
-        return box->text();
-    }
-    if (auto* spin = qobject_cast<DiscCountSpinBox*>(field)) {
-        return spin->text();
-    }
-    return qobject_cast<QLineEdit*>(field)->text();
 }
 
 } // namespace

@@ -181,13 +181,7 @@ public:
     char decimalSeparator() const override { return w_.decimalSeparator(); }
 
 private:
-    CompletingComboBox* comboBox(Parameter box) const
-    {
-        CompletingComboBox* const boxes[] = {w_.ComboBox1, w_.ComboBox2, w_.ComboBox3, w_.ComboBox4,
-                                             w_.ComboBox5, w_.ComboBox6, w_.ComboBox7, w_.ComboBox8,
-                                             w_.ComboBox9, w_.ComboBox10, w_.ComboBox11};
-        return boxes[static_cast<int>(box)];
-    }
+    CompletingComboBox* comboBox(Parameter box) const { return w_.parameterBoxes()[static_cast<int>(box)]; }
 
     TCalculator& w_;
 };

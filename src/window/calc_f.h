@@ -86,6 +86,9 @@ public:
     // The folder of the running program, with its trailing separator.
     QString GetAppPath() const;
 
+    // ComboBox1 ... ComboBox11, in the order of Parameter.
+    QList<CompletingComboBox*> parameterBoxes() const;
+
     Platform& platform() const { return platform_; }
     char decimalSeparator() const;
 
@@ -95,7 +98,6 @@ protected:
 private:
     void createControls();
     void wireHandlers();
-    QList<CompletingComboBox*> parameterBoxes() const;
 
     Platform& platform_;
 };
