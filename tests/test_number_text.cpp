@@ -60,6 +60,10 @@ private slots:
         QTest::newRow("trailing separator") << std::string("5.") << '.' << false << quint64(0xa000000000000000ull) << -61;
         QTest::newRow("huge exponent of zero") << std::string("0e999999999999") << '.' << false << quint64(0) << 0;
         QTest::newRow("below every subnormal") << std::string("1.8e-4951") << '.' << false << quint64(0) << 0;
+        QTest::newRow("exponent larger than a million after a million fraction digits")
+            << "0." + std::string(1000005, '0') + "1e1000010" << '.' << false << quint64(0x9c40000000000000ull) << -50;
+        QTest::newRow("exponent below minus a million after a million integer digits")
+            << "1" + std::string(1000008, '0') + "e-1000004" << '.' << false << quint64(0x9c40000000000000ull) << -50;
     }
 
     void parseDecimalRoundsOnceToExtended()

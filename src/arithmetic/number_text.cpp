@@ -259,11 +259,14 @@ Extended ParseDecimal(std::string_view text, char decimalSeparator)
             exponentNegative = text[i] == '-';
             ++i;
         }
+        // Beyond twice the text's length plus the format's whole range, a larger exponent cannot change
+        // the result (the mantissa's digits shift it by at most the text's length), so it is held there.
+        const long exponentCap = 2 * static_cast<long>(n) + 10000;
         long exponent = 0;
         bool sawDigit = false;
         for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
             sawDigit = true;
-            exponent = std::min(exponent * 10 + (text[i] - '0'), 1000000L);
+            exponent = std::min(exponent * 10 + (text[i] - '0'), exponentCap);
         }
         if (!sawDigit) {
             throw FloatConversionFailure(text);
