@@ -27,10 +27,11 @@ QByteArray VersionFile(double version)
     return bytes;
 }
 
-enum class Serving { Answer, Silent, Trickle };
+enum class Serving { Answer, Silent, Trickle, Stall };
 
 // A tiny HTTP server: answers every GET with the status and body it was given, or says nothing, or
-// trickles its answer a byte at a time, as a broken or hostile server would.
+// trickles its answer a byte at a time, or announces 10 MB, sends its body and stalls, as a broken
+// or hostile server would.
 class LoopbackServer : public QTcpServer {
 public:
     Serving serving = Serving::Answer;
@@ -62,12 +63,15 @@ private:
         }
         socket->setProperty("answered", true);
         requests << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+        const qint64 announced = serving == Serving::Stall ? 10 * 1024 * 1024 : body.size();
         const QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Whatever\r\nContent-Length: " +
-                                    QByteArray::number(body.size()) + "\r\n" + extraHeaders +
+                                    QByteArray::number(announced) + "\r\n" + extraHeaders +
                                     "Connection: close\r\n\r\n" + body;
         if (serving == Serving::Answer) {
             socket->write(response);
             socket->disconnectFromHost();
+        } else if (serving == Serving::Stall) {
+            socket->write(response); // and the connection stays open
         } else if (serving == Serving::Trickle) {
             auto* timer = new QTimer(socket);
             connect(timer, &QTimer::timeout, socket, [socket, response, timer, sent = 0]() mutable {
@@ -154,6 +158,10 @@ private slots:
                                                      << true << false;
         QTest::newRow("10 MB body") << 200 << VersionFile(2.5) + QByteArray(10 * 1024 * 1024, 'x') << answer << yes
                                     << prompt25 << true << false;
+        QTest::newRow("HTTP 203 from a proxy") << 203 << VersionFile(2.5) << answer << yes << prompt25 << true << false;
+        QTest::newRow("10 MB announced, 100 KB sent, then a stall")
+            << 200 << VersionFile(2.5) + QByteArray(100 * 1024, 'x') << int(Serving::Stall) << yes << prompt25 << true
+            << false;
         QTest::newRow("HTTP 404") << 404 << VersionFile(2.5) << answer << yes << connection << false << false;
         QTest::newRow("HTTP 500") << 500 << VersionFile(2.5) << answer << yes << connection << false << false;
         QTest::newRow("redirect") << 301 << VersionFile(2.5) << answer << yes << connection << false << false;
@@ -253,6 +261,21 @@ private slots:
         QVERIFY(!QFileInfo(localCopy()).isSymLink());
     }
 
+    void aFolderAtTheCopysNameGivesTheConnectionWarningAndStays()
+    {
+        QVERIFY(QDir(programFolder()).mkdir(QStringLiteral("calc.ver")));
+        QFile inside(localCopy() + QStringLiteral("/keep"));
+        QVERIFY(inside.open(QIODevice::WriteOnly));
+        inside.close();
+        LoopbackServer server;
+        server.body = VersionFile(2.5);
+        check(server.host());
+        QCOMPARE(platform->warnings, QStringList{ConnectionWarning(server.host())});
+        QVERIFY(platform->confirmations.isEmpty());
+        QVERIFY(QFileInfo(localCopy()).isDir());
+        QVERIFY(QFile::exists(localCopy() + QStringLiteral("/keep")));
+    }
+
     void anUnwritableProgramFolderUsesTheCacheFolder()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -305,6 +328,8 @@ private slots:
         platform->fetcher = [](const QUrl&) { return FetchResult{FetchResult::Outcome::HttpError, 404, {}}; };
         QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
         QCOMPARE(platform->fetched, QList<QUrl>{QUrl(QStringLiteral("http://") + UpdateHost() + QStringLiteral("/calc.ver"))});
+        // at most 64 KiB, within 10 s: a slow but healthy server still answers in time
+        QCOMPARE(platform->fetchLimits, (QList<std::pair<qint64, int>>{{65536, 10000}}));
         QCOMPARE(platform->warnings, QStringList{ConnectionWarning(UpdateHost())});
         QCOMPARE(window.GetAppPath(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     }

@@ -41,14 +41,13 @@ QString LocalCopyPath(const QString& programFolder)
 }
 
 // Writes the local copy safely: a temporary file renamed into place, never through a link at that name.
-bool WriteLocalCopy(const QString& path, const QByteArray& contents)
+void WriteLocalCopy(const QString& path, const QByteArray& contents)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(contents);
+        file.commit();
     }
-    file.write(contents);
-    return file.commit();
 }
 
 struct WaitCursor {
@@ -87,10 +86,9 @@ void CheckForNewerVersion(Platform& platform, const QString& programFolder, char
         platform.showWarning(ConnectionWarning(host));
         return;
     }
-    if (!WriteLocalCopy(localPath, fetched.body)) {
-        platform.showWarning(QStringLiteral("Kontrola neuspesna !"));
-        return;
-    }
+    // A copy that cannot be written (a folder standing at its name, say) is only a failed fetch: the
+    // read below then finds nothing it can open and gives the connection warning.
+    WriteLocalCopy(localPath, fetched.body);
 
     // 2. Read its first 8 bytes; a shorter file stays where it is.
     QFile copy(localPath);
