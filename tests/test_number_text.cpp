@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <bit>
 #include <cfloat>
 #include <limits>
 #include <random>
@@ -64,6 +65,16 @@ private slots:
             << "0." + std::string(1000005, '0') + "1e1000010" << '.' << false << quint64(0x9c40000000000000ull) << -50;
         QTest::newRow("exponent below minus a million after a million integer digits")
             << "1" + std::string(1000008, '0') + "e-1000004" << '.' << false << quint64(0x9c40000000000000ull) << -50;
+        QTest::newRow("exponent with plus") << std::string("6E+6") << '.' << false << quint64(0xb71b000000000000ull)
+                                            << -41;
+        // exact ties, worked out by hand: 2^64 + 1 lies halfway between 2^64 and 2^64 + 2 and goes to the
+        // even significand below; 2^64 + 3 to the even one above; 2^63 + 0.5 to 2^63
+        QTest::newRow("tie to even below") << std::string("18446744073709551617") << '.' << false
+                                           << quint64(0x8000000000000000ull) << 1;
+        QTest::newRow("tie to even above") << std::string("18446744073709551619") << '.' << false
+                                           << quint64(0x8000000000000002ull) << 1;
+        QTest::newRow("tie in the fraction") << std::string("9223372036854775808.5") << '.' << false
+                                             << quint64(0x8000000000000000ull) << 0;
     }
 
     void parseDecimalRoundsOnceToExtended()
@@ -130,6 +141,9 @@ private slots:
                                             << std::numeric_limits<double>::denorm_min();
         QTest::newRow("underflows silently") << std::string("1e-400") << false << 0.0;
         QTest::newRow("2.41") << std::string("2.41") << false << 2.41;
+        // 2^53 + 1 and 2^53 + 3 lie halfway between two doubles; each goes to the even significand
+        QTest::newRow("tie to even below") << std::string("9007199254740993") << false << 9007199254740992.0;
+        QTest::newRow("tie to even above") << std::string("9007199254740995") << false << 9007199254740996.0;
     }
 
     void parseDoubleFailsBeyondTheDoubleRange()
@@ -140,7 +154,9 @@ private slots:
         if (fails) {
             QCOMPARE(Failing([&] { ParseDouble(text, '.'); }), std::string(kOverflow));
         } else {
-            QCOMPARE(ParseDouble(text, '.'), expected);
+            // bit for bit: a fuzzy comparison of doubles cannot see the last bit
+            QCOMPARE(QString::number(std::bit_cast<quint64>(ParseDouble(text, '.')), 16),
+                     QString::number(std::bit_cast<quint64>(expected), 16));
         }
     }
 

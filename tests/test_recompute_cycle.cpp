@@ -70,6 +70,8 @@ private slots:
         QCOMPARE(fields.parameters[2], std::string("6700012"));
         QCOMPARE(fields.result, std::string("4460"));
         QCOMPARE(fields.percentage, std::string("100%"));
+        QCOMPARE(fields.gaugeFore, Colour::Black); // exactly full still fits
+        QCOMPARE(fields.shownPercent(), 100);
         QCOMPARE(fields.videoBackground, Colour::Window);
         QCOMPARE(fields.fitTag, 0);
         QCOMPARE(services.pauses, (std::vector<int>{50, 50}));
@@ -116,6 +118,28 @@ private slots:
         QCOMPARE(fields.resultBackground, Colour::Silver);
         QCOMPARE(fields.resultTextColour, Colour::Red);
         QCOMPARE(fields.fitTag, 0);
+    }
+
+    void fitThatFailsEarlyIsNotLeftForTheNextCycle()
+    {
+        fields.text(Parameter::ComboBox6) = "";
+        fit(); // fails in the parse, before the fit request is consumed
+        QCOMPARE(services.warnings, std::vector<std::string>{kInputWarning});
+        QCOMPARE(fields.fitTag, 0);
+        fields.text(Parameter::ComboBox6) = "0";
+        SpeedButton1Click(fields, services);
+        QCOMPARE(fields.parameters[2], std::string("6000000"));
+        QCOMPARE(fields.result, std::string("4010"));
+    }
+
+    void eachVideoTooltipShowsItsOwnBox()
+    {
+        fields.text(Parameter::ComboBox7) = "4096000"; // 4000 Kbit/s
+        fields.text(Parameter::ComboBox9) = "2048000"; // 2000 Kbit/s
+        SpeedButton1Click(fields, services);
+        QCOMPARE(fields.tooltips[Tooltip::ComboBox3], std::string("5859 (Kbit/s)"));
+        QCOMPARE(fields.tooltips[Tooltip::ComboBox7], std::string("4000 (Kbit/s)"));
+        QCOMPARE(fields.tooltips[Tooltip::ComboBox9], std::string("2000 (Kbit/s)"));
     }
 
     void emptyBonusIsFilledWithZero()

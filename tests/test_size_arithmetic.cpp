@@ -71,27 +71,45 @@ private slots:
 
     void totalAddsEveryTrackAndTheBonus_data()
     {
+        QTest::addColumn<double>("L");
         QTest::addColumn<double>("A2");
+        QTest::addColumn<double>("S1");
         QTest::addColumn<double>("MA1");
+        QTest::addColumn<double>("S2");
+        QTest::addColumn<double>("MA2");
         QTest::addColumn<int>("bonus");
         QTest::addColumn<int>("expected");
 
-        // 90 min of 224 kbit/s is 147.65625 MB; the video part 3862.38...
-        QTest::newRow("second audio track") << 224.0 << 0.0 << 0 << 4157;
-        QTest::newRow("menu audio, 0 s of menu") << 0.0 << 448.0 << 0 << 4010;
-        QTest::newRow("bonus") << 0.0 << 0.0 << 700 << 4710;
-        QTest::newRow("negative bonus") << 0.0 << 0.0 << -10 << 4000;
+        // 90 min of 224 kbit/s is 147.65625 MB; the video part 3862.3809814453125
+        QTest::newRow("second audio track") << 90.0 << 224.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0 << 4157;
+        QTest::newRow("menu audio, 0 s of menu") << 90.0 << 0.0 << 0.0 << 448.0 << 0.0 << 0.0 << 0 << 4010;
+        QTest::newRow("bonus") << 90.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 700 << 4710;
+        QTest::newRow("negative bonus") << 90.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << -10 << 4000;
+        // 120 s x 448 = 6.5625 MB and 60 s x 192 = 1.40625 MB: 4018.0059814453125 in all; menu 2 at
+        // menu 1's rate would add 3.28125 MB instead and make it 4019
+        QTest::newRow("each menu's audio at its own rate")
+            << 90.0 << 0.0 << 120.0 << 448.0 << 60.0 << 192.0 << 0 << 4018;
+        // -3862.3809814453125 - 147.65625 = -4010.0372314453125, truncated toward zero
+        QTest::newRow("negative film length") << -90.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0 << -4010;
     }
 
     void totalAddsEveryTrackAndTheBonus()
     {
+        QFETCH(double, L);
         QFETCH(double, A2);
+        QFETCH(double, S1);
         QFETCH(double, MA1);
+        QFETCH(double, S2);
+        QFETCH(double, MA2);
         QFETCH(int, bonus);
         QFETCH(int, expected);
         SizeInputs in = testing::DefaultInputs();
+        in.L = L;
         in.A2 = A2;
+        in.S1 = S1;
         in.MA1 = MA1;
+        in.S2 = S2;
+        in.MA2 = MA2;
         in.B = bonus;
         QCOMPARE(TotalMegabytes(in), expected);
     }
