@@ -36,6 +36,7 @@ public:
     QList<QUrl> opened;
     QList<QUrl> fetched;
     QList<int> pauses;
+    QList<std::pair<qint64, int>> fetchLimits; // the byte cap and the time limit in ms of each fetch
     int dispatches = 0; // one per recompute: the cycle dispatches pending events exactly once
     bool clipboardFails = false;
     std::function<FetchResult(const QUrl&)> fetcher; // the real fetch when empty
@@ -66,6 +67,7 @@ public:
     {
         fetched << url;
         return fetcher ? fetcher(url) : Platform::fetch(url, maxBytes, timeoutMs);
+        fetchLimits << std::pair(maxBytes, timeoutMs);
     }
 
     int dialogs() const { return int(warnings.size() + messages.size() + errors.size() + confirmations.size()); }
