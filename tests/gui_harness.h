@@ -35,8 +35,8 @@ public:
     QList<DialogAnswer> answers; // answers of the coming confirmations; Yes when none is left
     QList<QUrl> opened;
     QList<QUrl> fetched;
-    QList<int> pauses;
     QList<std::pair<qint64, int>> fetchLimits; // the byte cap and the time limit in ms of each fetch
+    QList<int> pauses;
     int dispatches = 0; // one per recompute: the cycle dispatches pending events exactly once
     bool clipboardFails = false;
     std::function<FetchResult(const QUrl&)> fetcher; // the real fetch when empty
@@ -66,8 +66,8 @@ public:
     FetchResult fetch(const QUrl& url, qint64 maxBytes, int timeoutMs) override
     {
         fetched << url;
-        return fetcher ? fetcher(url) : Platform::fetch(url, maxBytes, timeoutMs);
         fetchLimits << std::pair(maxBytes, timeoutMs);
+        return fetcher ? fetcher(url) : Platform::fetch(url, maxBytes, timeoutMs);
     }
 
     int dialogs() const { return int(warnings.size() + messages.size() + errors.size() + confirmations.size()); }
