@@ -23,24 +23,50 @@ const char* const kEntries[] = {"0",   "15",  "30",  "45",  "60",  "75",  "90", 
 
 std::string RandomText(std::mt19937_64& random)
 {
+    // Every draw goes into a local before it is used: the order in which the operands of one expression
+    // are evaluated is up to the compiler, and the sweep must draw the same texts from every compiler.
     const auto pick = [&](std::uint64_t n) { return random() % n; };
     switch (pick(8)) {
     case 0:
         return kEntries[pick(sizeof kEntries / sizeof *kEntries)];
     case 1:
         return std::to_string(pick(1000000000));
-    case 2: // a decimal with a fraction
-        return std::to_string(pick(100000)) + "." + std::to_string(pick(1000000));
-    case 3: // an exponent anywhere in the double range and beyond
-        return std::to_string(pick(1000)) + "e" + std::to_string(static_cast<int>(pick(700)) - 350);
+    case 2: { // a decimal with a fraction
+        const auto whole = pick(100000);
+        const auto fraction = pick(1000000);
+        return std::to_string(whole) + "." + std::to_string(fraction);
+    }
+    case 3: {
+        if (pick(64) == 0) { // at the ends of the extended range: overflow, the smallest normals, subnormals, 0
+            const auto digits = random();
+            const auto exponent = pick(2) ? 4895 + static_cast<int>(pick(25)) : -4945 - static_cast<int>(pick(30));
+            return std::to_string(digits) + "e" + std::to_string(exponent);
+        }
+        // an exponent anywhere in the double range and beyond
+        const auto digits = pick(1000);
+        const auto exponent = static_cast<int>(pick(700)) - 350;
+        return std::to_string(digits) + "e" + std::to_string(exponent);
+    }
     case 4: // huge
         return "1" + std::string(pick(40) + 290, '0');
-    case 5: // tiny
-        return "0." + std::string(pick(30) + 290, '0') + std::to_string(pick(1000) + 1);
-    case 6: // long digit strings that round
-        return std::to_string(random()) + std::to_string(random()) + "." + std::to_string(random());
-    default: // not a number, or a negative one
-        return pick(2) ? std::string("-") + std::to_string(pick(100000)) : std::string("x1");
+    case 5: { // tiny
+        const auto zeros = pick(30) + 290;
+        const auto digits = pick(1000) + 1;
+        return "0." + std::string(zeros, '0') + std::to_string(digits);
+    }
+    case 6: { // long digit strings that round
+        const auto first = random();
+        const auto second = random();
+        const auto fraction = random();
+        return std::to_string(first) + std::to_string(second) + "." + std::to_string(fraction);
+    }
+    default: { // not a number, or a negative one
+        if (pick(2) == 0) {
+            return "x1";
+        }
+        const auto magnitude = pick(100000);
+        return "-" + std::to_string(magnitude);
+    }
     }
 }
 
@@ -55,14 +81,26 @@ std::string RandomFieldText(std::mt19937_64& random)
         return kEntries[pick(sizeof kEntries / sizeof *kEntries)];
     case 3:
     case 4:
-        return std::to_string(pick(pick(2) ? 1000 : 100000000));
+    {
+        const auto bound = pick(2) ? 1000 : 100000000;
+        return std::to_string(pick(bound));
+    }
     case 5:
-    case 6:
-        return std::to_string(pick(10000)) + "." + std::to_string(pick(100000));
-    case 7:
-        return std::to_string(pick(100)) + "e" + std::to_string(static_cast<int>(pick(40)) - 20);
-    case 8:
-        return std::to_string(random() % 100000000000ull) + "." + std::to_string(random());
+    case 6: {
+        const auto whole = pick(10000);
+        const auto fraction = pick(100000);
+        return std::to_string(whole) + "." + std::to_string(fraction);
+    }
+    case 7: {
+        const auto digits = pick(100);
+        const auto exponent = static_cast<int>(pick(40)) - 20;
+        return std::to_string(digits) + "e" + std::to_string(exponent);
+    }
+    case 8: {
+        const auto whole = random() % 100000000000ull;
+        const auto fraction = random();
+        return std::to_string(whole) + "." + std::to_string(fraction);
+    }
     default:
         return RandomText(random);
     }
@@ -111,6 +149,10 @@ std::string Case(std::mt19937_64& random)
     for (const auto& text : texts) { // every parsed value, written back at 15 digits
         line += Outcome([&] { return FormatFigure(ParseDecimal(text, '.'), '.'); }) + ";";
     }
+    // the three operations on the parsed values themselves, down to the subnormals and up to overflow
+    line += Outcome([&] { return FormatFigure(Multiply(ParseDecimal(texts[0], '.'), ParseDecimal(texts[1], '.')), '.'); }) + ";";
+    line += Outcome([&] { return FormatFigure(Divide(ParseDecimal(texts[3], '.'), ParseDecimal(texts[4], '.')), '.'); }) + ";";
+    line += Outcome([&] { return FormatFigure(Add(ParseDecimal(texts[5], '.'), -ParseDecimal(texts[6], '.')), '.'); }) + ";";
     line += Outcome([&] { return std::string(OverVideoLimit(ParseDecimal(texts[2], '.')) ? "over" : "within"); });
     line += Outcome([&] { return FormatFigure(KbitPerSecond(ParseDecimal(texts[2], '.')), '.'); }) + ";";
     line += Outcome([&] {

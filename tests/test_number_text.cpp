@@ -61,6 +61,21 @@ private slots:
         QTest::newRow("trailing separator") << std::string("5.") << '.' << false << quint64(0xa000000000000000ull) << -61;
         QTest::newRow("huge exponent of zero") << std::string("0e999999999999") << '.' << false << quint64(0) << 0;
         QTest::newRow("below every subnormal") << std::string("1.8e-4951") << '.' << false << quint64(0) << 0;
+        // subnormals keep fewer bits, down to 2^-16445 (bits from strtold on x87, as above)
+        QTest::newRow("smallest normal") << std::string("3.3621031431120935063e-4932") << '.' << false
+                                         << quint64(0x8000000000000000ull) << -16445;
+        QTest::newRow("largest subnormal") << std::string("3.362103143112093506e-4932") << '.' << false
+                                           << quint64(0xfffffffffffffffeull) << -16446;
+        QTest::newRow("subnormal") << std::string("3.3e-4932") << '.' << false << quint64(0xfb4573617432ddfeull)
+                                   << -16446;
+        QTest::newRow("subnormal of 35 bits") << std::string("1e-4940") << '.' << false
+                                              << quint64(0xcc64f1cc40000000ull) << -16474;
+        QTest::newRow("negative subnormal of 3 bits") << std::string("-5e-4950") << '.' << true
+                                                      << quint64(0xe000000000000000ull) << -16505;
+        QTest::newRow("smallest subnormal") << std::string("3.6451995318824746025e-4951") << '.' << false
+                                            << quint64(0x8000000000000000ull) << -16508;
+        QTest::newRow("rounds up to the smallest subnormal") << std::string("1.9e-4951") << '.' << false
+                                                             << quint64(0x8000000000000000ull) << -16508;
         QTest::newRow("exponent larger than a million after a million fraction digits")
             << "0." + std::string(1000005, '0') + "1e1000010" << '.' << false << quint64(0x9c40000000000000ull) << -50;
         QTest::newRow("exponent below minus a million after a million integer digits")
@@ -184,6 +199,14 @@ private slots:
                                                    << std::string("0.100000000000001");
         QTest::newRow("huge") << std::string("1e4000") << '.' << std::string("1E4000");
         QTest::newRow("tiny") << std::string("-1e-4000") << '.' << std::string("-1E-4000");
+        // subnormals, as glibc prints the x87 values to 15 digits
+        QTest::newRow("subnormal") << std::string("3.3e-4932") << '.' << std::string("3.3E-4932");
+        QTest::newRow("subnormal of 35 bits") << std::string("1e-4940") << '.' << std::string("9.99999999996053E-4941");
+        QTest::newRow("negative subnormal of 3 bits") << std::string("-5e-4950") << '.'
+                                                      << std::string("-5.10327934463546E-4950");
+        QTest::newRow("smallest subnormal") << std::string("3.6451995318824746025e-4951") << '.'
+                                            << std::string("3.64519953188247E-4951");
+        QTest::newRow("below every subnormal") << std::string("1.8e-4951") << '.' << std::string("0");
         QTest::newRow("infinity") << std::string("1e99999") << '.' << std::string("INF");
         QTest::newRow("minus infinity") << std::string("-1e99999") << '.' << std::string("-INF");
     }
@@ -314,12 +337,10 @@ private slots:
             if (random() % 2) {
                 text.insert(random() % text.size(), ".");
             }
-            text += "e" + std::to_string(static_cast<int>(random() % 9800) - 4900);
+            // from below the smallest subnormal (with 1 to 30 digits) to below the largest value
+            text += "e" + std::to_string(static_cast<int>(random() % 9860) - 4960);
             const Decomposed ours = Decompose(ParseDecimal(text, '.'));
             const long double reference = std::strtold(text.c_str(), nullptr);
-            if (ours.kind == Decomposed::Kind::Zero || std::fpclassify(reference) == FP_SUBNORMAL) {
-                continue; // the emulated type has no subnormals; both read as zero by the arithmetic
-            }
             const long double back = std::ldexp(static_cast<long double>(ours.mantissa), ours.exponent);
             if (back != reference) {
                 QFAIL(qPrintable(QString::fromStdString(text)));

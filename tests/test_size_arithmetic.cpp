@@ -278,6 +278,51 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(Text(KbitPerSecond(ParseDecimal(bitrate.toStdString(), '.'))), expected);
     }
+
+    void operationsUnderflowGradually_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<char>("operation");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("negative");
+
+        // what the x87 gives, printed to 15 digits by glibc; below 2^-16382 a result keeps only the bits
+        // above 2^-16445 (q, the smallest subnormal), rounded once, ties to even
+        const QString q = QStringLiteral("3.6451995318824746025e-4951");
+        QTest::newRow("product of two normals is subnormal") << "1e-2470" << '*' << "1e-2470"
+                                                             << "9.99999999996053E-4941" << false;
+        QTest::newRow("negative product of 3 bits") << "1e-2470" << '*' << "-1e-2480" << "-1.09355985956474E-4950"
+                                                    << true;
+        QTest::newRow("product below q/2 is minus zero") << "1e-2470" << '*' << "-1e-2490" << "0" << true;
+        QTest::newRow("half a subnormal") << "3.3e-4932" << '*' << "0.5" << "1.65E-4932" << false;
+        QTest::newRow("q/2 ties to even zero") << q << '*' << "0.5" << "0" << false;
+        QTest::newRow("3q/4 rounds up to q") << q << '*' << "0.75" << "3.64519953188247E-4951" << false;
+        QTest::newRow("3q/2 ties to even 2q") << q << '*' << "1.5" << "7.29039906376495E-4951" << false;
+        QTest::newRow("5q/2 ties to even 2q") << q << '*' << "2.5" << "7.29039906376495E-4951" << false;
+        QTest::newRow("subnormal times 3 is normal again") << "-3.3e-4932" << '*' << "3" << "-9.9E-4932" << true;
+        QTest::newRow("subnormal quotient") << "1e-4940" << '/' << "3" << "3.33333333332018E-4941" << false;
+        QTest::newRow("normal over 1e10") << "3.3e-4932" << '/' << "1e10" << "3.30000000012549E-4942" << false;
+        QTest::newRow("smallest normal halved") << "3.3621031431120935063e-4932" << '/' << "2"
+                                                << "1.68105157155605E-4932" << false;
+        QTest::newRow("quotient below q/2") << "7" << '/' << "1e4935" << "0" << false;
+        QTest::newRow("difference of two normals is subnormal") << "3.4e-4932" << '+' << "-3.3e-4932" << "1E-4933"
+                                                                << false;
+    }
+
+    void operationsUnderflowGradually()
+    {
+        QFETCH(QString, a);
+        QFETCH(char, operation);
+        QFETCH(QString, b);
+        QFETCH(QString, expected);
+        QFETCH(bool, negative);
+        const Extended x = ParseDecimal(a.toStdString(), '.');
+        const Extended y = ParseDecimal(b.toStdString(), '.');
+        const Extended result = operation == '*' ? Multiply(x, y) : operation == '/' ? Divide(x, y) : Add(x, y);
+        QCOMPARE(Text(result), expected);
+        QCOMPARE(Decompose(result).negative, negative);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSizeArithmetic)
