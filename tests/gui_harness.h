@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
@@ -147,6 +148,23 @@ inline QString TextOf(QWidget* control)
     return QStringLiteral("(no text)");
 }
 
+// The title a window manager shows for a window: on X11 its _NET_WM_NAME as xprop reads it from the
+// X server, elsewhere the title the window holds.
+inline QString ShownTitle(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return window->windowTitle();
+    }
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                          QStringLiteral("_NET_WM_NAME")});
+    xprop.waitForFinished(5000);
+    // _NET_WM_NAME(UTF8_STRING) = "Warning"
+    const QString answer = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype first = answer.indexOf(QLatin1Char('"'));
+    const qsizetype last = answer.lastIndexOf(QLatin1Char('"'));
+    return first >= 0 && last > first ? answer.mid(first + 1, last - first - 1) : answer;
+}
 
 inline void PrepareEnvironment()
 {

@@ -43,13 +43,14 @@ private slots:
 
     void windowIsFixedCentredAndTitled()
     {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Morvellan"));
+        QCOMPARE(morvellan::testing::ShownTitle(window.get()), QStringLiteral("Morvellan"));
         QCOMPARE(window->size(), QSize(481, 354));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        // the whole framed window, once a window manager has framed it
         const QPoint screenCentre = window->screen()->availableGeometry().center();
-        QVERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
+        QTRY_VERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("window at %1,%2, screen centre %3,%4")
                                 .arg(window->frameGeometry().center().x()).arg(window->frameGeometry().center().y())
                                 .arg(screenCentre.x()).arg(screenCentre.y())));

@@ -27,12 +27,12 @@ void WhenDialogOpens(SeenDialog& seen, std::function<void(QMessageBox*)> action)
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, &seen, action] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
+        if (box == nullptr || !box->isActiveWindow()) {
+            return; // a window manager activates the dialog a little after it shows: keys go nowhere before
         }
         timer->stop();
         timer->deleteLater();
-        seen.title = box->windowTitle();
+        seen.title = morvellan::testing::ShownTitle(box);
         seen.text = box->text();
         seen.icon = box->icon();
         for (QAbstractButton* button : box->buttons()) {

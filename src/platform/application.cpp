@@ -4,11 +4,26 @@
 
 namespace morvellan {
 
-Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv)
+namespace {
+
+// What Qt sees of the command line; it must outlive the application object.
+int gArgumentCount = 1;
+char* gArguments[] = {nullptr, nullptr};
+
+char** ProgramNameOnly(char** argv)
 {
+    static char fallback[] = "morvellan";
+    gArguments[0] = argv != nullptr && argv[0] != nullptr ? argv[0] : fallback;
+    return gArguments;
+}
+
+} // namespace
+
+Application::Application(int&, char** argv)
+    : QApplication(gArgumentCount, ProgramNameOnly(argv))
+{
+    // No display name: Qt would append it to every window title ("Warning — Morvellan").
     setApplicationName(QStringLiteral("morvellan"));
-    setApplicationDisplayName(QStringLiteral("Morvellan"));
     setApplicationVersion(QStringLiteral("2.4"));
     setDesktopFileName(QStringLiteral("io.github.morvellan.Morvellan"));
 }

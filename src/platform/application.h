@@ -8,10 +8,18 @@ class Platform;
 
 // The application object. It is the one place where a failure that escaped a handler is caught:
 // the handler ends, the event goes no further, the error report is shown and the tool goes on.
+// The title of the application: the name on the task bar and the caption of plain message boxes.
+inline QString ApplicationTitle()
+{
+    return QStringLiteral("Morvellan");
+}
+
 class Application : public QApplication {
     Q_OBJECT
 
 public:
+    // The command line is not read, Qt's own options (-reverse, -geometry, -style ...) included:
+    // Qt is handed the program's name alone.
     Application(int& argc, char** argv);
 
     void setPlatform(Platform* platform) { platform_ = platform; }

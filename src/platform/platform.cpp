@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include "application.h"
 #include "arithmetic/failure.h"
 
 #include <QApplication>
@@ -96,12 +97,12 @@ DialogAnswer Platform::askConfirmation(const QString& text)
 
 void Platform::showMessage(const QString& text)
 {
-    ShowSimpleBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text);
+    ShowSimpleBox(QMessageBox::NoIcon, ApplicationTitle(), text);
 }
 
 void Platform::showError(const QString& text)
 {
-    ShowSimpleBox(QMessageBox::Critical, QApplication::applicationDisplayName(), ErrorReportText(text));
+    ShowSimpleBox(QMessageBox::Critical, ApplicationTitle(), ErrorReportText(text));
 }
 
 void Platform::pause(int milliseconds)

@@ -211,7 +211,7 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
 
 void TCalculator::createControls()
 {
-    setWindowTitle(QStringLiteral("Morvellan"));
+    setWindowTitle(ApplicationTitle());
     setWindowIcon(SvgPicture(QStringLiteral(":/icons/morvellan.svg")));
     setFixedSize(481, 354);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -401,16 +401,35 @@ char TCalculator::decimalSeparator() const
     return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
 }
 
+void TCalculator::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
 void TCalculator::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen();
     }
+}
+
+bool TCalculator::event(QEvent* event)
+{
+    // A window manager frames the window only once it is mapped, and may place it without moving it:
+    // the first event that finds the frame known (at the latest the first paint) centres the whole
+    // framed window again, once, so that it does not sit half a title bar off.
+    if (!centredWithFrame_ && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) &&
+        frameGeometry() != geometry()) {
+        centredWithFrame_ = true;
+        centreOnScreen();
+    }
+    return QWidget::event(event);
 }
 
 void TCalculator::FormCreate()

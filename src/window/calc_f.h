@@ -94,10 +94,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void createControls();
     void wireHandlers();
+    void centreOnScreen();
+
+    bool centredWithFrame_ = false; // the framed window was centred once its frame was known
 
     Platform& platform_;
 };
