@@ -42,7 +42,33 @@ public:
     bool clipboardFails = false;
     std::function<FetchResult(const QUrl&)> fetcher; // the real fetch when empty
 
-    void showWarning(const QString& text) override { warnings << text; }
+    // With real dialogs on, a warning is also shown as the real modal box on the screen, and Enter
+    // closes it as soon as it is the active window: what the window's focus and activation see then
+    // is what a user's would.
+    bool realDialogs = false;
+    std::function<void()> whileWarningShows; // with real dialogs: runs while each warning is on the screen
+
+    void showWarning(const QString& text) override
+    {
+        warnings << text;
+        if (!realDialogs) {
+            return;
+        }
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box != nullptr && box->isActiveWindow()) {
+                closer.stop();
+                if (whileWarningShows) {
+                    whileWarningShows();
+                }
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        closer.start();
+        Platform::showWarning(text);
+    }
     DialogAnswer askConfirmation(const QString& text) override
     {
         confirmations << text;

@@ -77,13 +77,74 @@ private slots:
         QVERIFY(platform->warnings.isEmpty());
     }
 
+    void enterInBonusWithAnEmptyMenuLengthWarnsTwice_data()
+    {
+        QTest::addColumn<bool>("realDialogs");
+        QTest::newRow("recorded warnings") << false;
+        // the window is active again only some time after the dialog closes
+        QTest::newRow("real warning dialogs") << true;
+    }
+
     void enterInBonusWithAnEmptyMenuLengthWarnsTwice()
     {
+        QFETCH(bool, realDialogs);
         empty(window->ComboBox6);
         focus(window->Bonus);
         platform->warnings.clear();
+        platform->realDialogs = realDialogs;
+        const int before = recomputes();
         QTest::keyClick(window->Bonus, Qt::Key_Return);
         QCOMPARE(platform->warnings, (QStringList{"Vkladaj len celé císla !!!", "Vkladaj len celé císla !!!"}));
+        QCOMPARE(recomputes(), before + 2);
+        QCOMPARE(window->focusWidget(), window->ComboBox1); // the window's focus, active or not yet
+    }
+
+    // A dialog coming to the front is not the focus leaving a box: the disc count keeps its typed 0
+    // and the bonus box does not recompute, until the user really moves on.
+    void aDialogOverABoxIsNotLeavingIt_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("textAfterLeaving");
+
+        QTest::newRow("disc count, typed 0: capacity 0") << "PocetDVD" << "0" << "1";
+        QTest::newRow("bonus, Alt+V with an empty menu length") << "Bonus" << "" << "0";
+    }
+
+    void aDialogOverABoxIsNotLeavingIt()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, textAfterLeaving);
+        QWidget* control = field(box);
+        if (typed.isEmpty()) {
+            empty(window->ComboBox6);
+        }
+        focus(control);
+        platform->warnings.clear();
+        platform->realDialogs = true;
+        const int before = recomputes();
+        QStringList seenWhileWarning;
+        platform->whileWarningShows = [&] {
+            seenWhileWarning << TextOf(control) << QString::number(recomputes() - before);
+        };
+        if (typed.isEmpty()) {
+            QTest::keyClick(control, Qt::Key_V, Qt::AltModifier); // the button clicks a moment later
+        } else {
+            QTest::keyClicks(control, typed);
+        }
+        QTRY_COMPARE(platform->warnings, QStringList{"Vkladaj len celé císla !!!"});
+        QCOMPARE(seenWhileWarning, (QStringList{"0", "1"})); // the box's text, recomputes so far
+        QCOMPARE(recomputes(), before + 1);
+        window->activateWindow(); // as the window manager does after the dialog, sooner or later
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCOMPARE(recomputes(), before + 1);
+
+        platform->realDialogs = false;
+        QTest::keyClick(control, Qt::Key_Tab); // a real move: the box is left now
+        QCOMPARE(TextOf(control), textAfterLeaving);
+        QCOMPARE(recomputes(), before + 2);
     }
 
     void numberBoxesTakeDigitsAndBackspaceOnly_data()

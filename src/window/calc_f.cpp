@@ -432,6 +432,21 @@ bool TCalculator::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void TCalculator::moveFocus(const std::function<void()>& move)
+{
+    // Right after a dialog closes, the window manager may not yet have made this window active again.
+    // Qt then moves the focus without a word to the box it leaves, so that box is told here: leaving
+    // the bonus box recomputes whatever the window manager's timing.
+    QWidget* left = focusWidget();
+    const bool qtTellsTheBox = isActiveWindow();
+    move();
+    if (!qtTellsTheBox && focusWidget() != left) {
+        if (auto* box = qobject_cast<KeyedLineEdit*>(left)) {
+            box->tellFocusLeft();
+        }
+    }
+}
+
 void TCalculator::FormCreate()
 {
     platform_.dispatchPendingEvents();
@@ -454,7 +469,7 @@ void TCalculator::ComboBox1KeyPress(char16_t& key)
 {
     ComboBox3Change();
     if (key == 13) {
-        focusNextChild(); // like Tab
+        moveFocus([this] { focusNextChild(); }); // like Tab
         SpeedButton1Click();
     } else {
         ComboBox3->setToolTip(QString());
@@ -474,7 +489,7 @@ void TCalculator::BonusKeyPress(char16_t& key)
 {
     if (key == 13) {
         SpeedButton1Click();
-        ComboBox1->setFocus(Qt::OtherFocusReason);
+        moveFocus([this] { ComboBox1->setFocus(Qt::OtherFocusReason); });
     }
     DigitFilter(key);
 }
@@ -497,7 +512,7 @@ void TCalculator::SpinEdit1Change()
 void TCalculator::Edit5KeyPress(char16_t& key)
 {
     if (key == 13) {
-        ComboBox1->setFocus(Qt::OtherFocusReason);
+        moveFocus([this] { ComboBox1->setFocus(Qt::OtherFocusReason); });
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 class QStatusBar;
 
 namespace morvellan {
@@ -100,6 +102,7 @@ private:
     void createControls();
     void wireHandlers();
     void centreOnScreen();
+    void moveFocus(const std::function<void()>& move);
 
     bool centredWithFrame_ = false; // the framed window was centred once its frame was known
 

@@ -104,6 +104,9 @@ void DiscCountSpinBox::focusInEvent(QFocusEvent* event)
 void DiscCountSpinBox::focusOutEvent(QFocusEvent* event)
 {
     QAbstractSpinBox::focusOutEvent(event);
+    if (!LeavesForAnotherControl(*event)) {
+        return; // a dialog, a popup or another window in front: the typed value still counts as it is
+    }
     int current = 0;
     if (ReadInteger(lineEdit()->text(), current) && (current < kMinimum || current > kMaximum)) {
         lineEdit()->setText(QString::number(kMinimum));

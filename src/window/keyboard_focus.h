@@ -13,4 +13,11 @@ inline void SelectAllUnlessClicked(const QFocusEvent& event, QLineEdit& edit)
     }
 }
 
+// The focus leaves a box for another control of the window, by Tab, a click or the program; a dialog,
+// a popup or another window coming to the front is not leaving it.
+inline bool LeavesForAnotherControl(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
 } // namespace morvellan

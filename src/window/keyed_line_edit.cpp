@@ -38,8 +38,7 @@ void KeyedLineEdit::focusInEvent(QFocusEvent* event)
 void KeyedLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // a dialog or another window coming to the front is not leaving the field
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+    if (LeavesForAnotherControl(*event)) {
         emit focusLeft();
     }
 }

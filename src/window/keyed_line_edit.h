@@ -18,6 +18,10 @@ public:
     // Sees every typed character before the field does; setting it to 0 discards it.
     std::function<void(char16_t&)> keyHandler;
 
+    // Raises focusLeft for a focus move that Qt made silently: it tells a box nothing when the focus
+    // moves while its window is not the active one.
+    void tellFocusLeft() { emit focusLeft(); }
+
 signals:
     void focusLeft();
 
