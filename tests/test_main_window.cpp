@@ -442,6 +442,52 @@ private slots:
         QCOMPARE(picture.pixelColor(1, 1), gauge.palette().color(QPalette::Button)); // the corner
     }
 
+    // Every cycle visibly empties the pie and fills it again: one paint per percentage point, from 0 up.
+    void gaugeIsPaintedEmptyingAndFillingAgain_data()
+    {
+        QTest::addColumn<QString>("medium");
+        QTest::addColumn<int>("finalPercent");
+        QTest::addColumn<QColor>("colour");
+
+        QTest::newRow("defaults, 4010 of 4460") << "4460" << 89 << QColor(Qt::black);
+        QTest::newRow("4010 of 650 does not fit: full and red") << "650" << 100 << QColor(255, 0, 0);
+    }
+
+    void gaugeIsPaintedEmptyingAndFillingAgain()
+    {
+        QFETCH(QString, medium);
+        QFETCH(int, finalPercent);
+        QFETCH(QColor, colour);
+        window->ComboBox12->setTextByProgram(medium);
+        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton); // the new capacity in place
+        QCOMPARE(window->Gauge1->percent(), finalPercent);
+        QCoreApplication::processEvents(); // paints still pending from that cycle
+
+        struct PaintWatch : QObject {
+            QList<int> percents;
+            QList<QColor> colours;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint) {
+                    auto* gauge = static_cast<PieGauge*>(watched);
+                    percents << gauge->percent();
+                    colours << gauge->foreColour();
+                }
+                return false;
+            }
+        } watch;
+        window->Gauge1->installEventFilter(&watch);
+        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+        window->Gauge1->removeEventFilter(&watch);
+
+        QList<int> expected;
+        for (int percent = 0; percent <= finalPercent; ++percent) {
+            expected << percent;
+        }
+        QCOMPARE(watch.percents, expected);
+        QCOMPARE(watch.colours, QList<QColor>(expected.size(), colour));
+    }
+
     void percentageLabelCoversTheGaugeText()
     {
         const QRect labelInGauge = window->Label2->geometry().translated(-window->Gauge1->pos());

@@ -17,24 +17,28 @@ int PieGauge::percent() const
     return GaugePercent(progress_, maximum_);
 }
 
-void PieGauge::changeKeepingPercent(const std::function<void()>& change)
+bool PieGauge::changePercent(const std::function<void()>& change)
 {
     const int before = percent();
     change();
     progress_ = std::clamp(progress_, 0, std::max(maximum_, 0));
-    if (percent() != before) {
-        update();
-    }
+    return percent() != before;
 }
 
 void PieGauge::setMaximum(int maximum)
 {
-    changeKeepingPercent([&] { maximum_ = maximum; });
+    if (changePercent([&] { maximum_ = maximum; })) {
+        update(); // the progress that follows paints it
+    }
 }
 
 void PieGauge::setProgress(int progress)
 {
-    changeKeepingPercent([&] { progress_ = progress; });
+    // Painted at once, so that a cycle visibly empties the pie and fills it again; only when the shown
+    // percentage changes, so at most about a hundred paints whatever the total.
+    if (changePercent([&] { progress_ = progress; })) {
+        repaint();
+    }
 }
 
 void PieGauge::setForeColour(const QColor& colour)

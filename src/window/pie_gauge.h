@@ -8,8 +8,8 @@
 namespace morvellan {
 
 // A pie gauge: a disc in the back colour outlined in the fore colour, with a sector in the fore colour
-// covering p % of it from 12 o'clock clockwise, p = trunc(100 * progress / maximum). It repaints only
-// when p changes. The progress is kept within 0 ... maximum.
+// covering p % of it from 12 o'clock clockwise, p = trunc(100 * progress / maximum). A new progress is
+// painted at once, but only when p changes. The progress is kept within 0 ... maximum.
 class PieGauge : public QWidget {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ protected:
 
 private:
     QFont textFont() const;
-    void changeKeepingPercent(const std::function<void()>& change);
+    bool changePercent(const std::function<void()>& change); // true when the shown percentage changed
 
     int maximum_ = 100;
     int progress_ = 0;
