@@ -9,6 +9,9 @@
 #include "window/pie_gauge.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QLineEdit>
 
 using namespace morvellan;
@@ -397,6 +400,50 @@ private slots:
         QCOMPARE(window->ComboBox3->text(), QStringLiteral("5000000"));
         QCOMPARE(VideoBackground(*window), QGuiApplication::palette().color(QPalette::Base));
         QCOMPARE(window->Edit5->text(), QStringLiteral("1683")); // 45 min at 5 Mbit/s
+    }
+
+    // Scrolling past the window changes nothing; over the box being edited the wheel steps like Up and Down.
+    void wheelStepsOnlyTheFocusedBox_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<int>("notches"); // negative: towards the user, like Down
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cycles");
+
+        QTest::newRow("audio box without the focus") << "ComboBox1" << "ComboBox2" << -1 << "224" << 0;
+        QTest::newRow("disc count without the focus") << "ComboBox1" << "PocetDVD" << 1 << "1" << 0;
+        QTest::newRow("media box without the focus") << "ComboBox1" << "ComboBox12" << -1 << "4460" << 0;
+        QTest::newRow("focused audio box, down") << "ComboBox2" << "ComboBox2" << -1 << "256" << 1;
+        QTest::newRow("focused audio box, two up") << "ComboBox2" << "ComboBox2" << 2 << "160" << 2;
+        QTest::newRow("focused disc count, up") << "PocetDVD" << "PocetDVD" << 1 << "2" << 1;
+    }
+
+    void wheelStepsOnlyTheFocusedBox()
+    {
+        QFETCH(QString, focused);
+        QFETCH(QString, under);
+        QFETCH(int, notches);
+        QFETCH(QString, text);
+        QFETCH(int, cycles);
+        focus(field(focused));
+        const int before = recomputes();
+        QWidget* target = field(under);
+        if (auto* box = qobject_cast<QComboBox*>(target)) {
+            target = box->lineEdit(); // what lies under the pointer
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(target)) {
+            target = spin->findChild<QLineEdit*>();
+        }
+        for (int i = 0; i < std::abs(notches); ++i) {
+            const QPointF inside(target->rect().center());
+            QWheelEvent wheel(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel); // as from the window system, which may move the focus
+            QApplication::instance()->notify(target, &wheel);
+        }
+        QCOMPARE(TextOf(field(under)), text);
+        QCOMPARE(QApplication::focusWidget(), field(focused));
+        QCOMPARE(recomputes() - before, cycles);
     }
 
     void keysQueuedDuringARecomputeRunInsideIt()

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace morvellan {
 
@@ -16,6 +17,7 @@ CompletingComboBox::CompletingComboBox(QWidget* parent)
     setCompleter(nullptr);            // the completion is ours
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    setFocusPolicy(Qt::StrongFocus); // the wheel never takes the focus
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!ownEdit_) {
             current_ = -1;
@@ -148,6 +150,22 @@ void CompletingComboBox::choose(int index)
     ownEdit_ = false;
     current_ = index;
     emit entryChosen();
+}
+
+void CompletingComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus() || view()->isVisible()) {
+        event->ignore(); // not the box being edited, or the open list scrolls itself
+        return;
+    }
+    event->accept();
+    wheelAngle_ += event->angleDelta().y();
+    for (; wheelAngle_ >= 120; wheelAngle_ -= 120) {
+        step(-1); // away from the user: the previous entry, like Up
+    }
+    for (; wheelAngle_ <= -120; wheelAngle_ += 120) {
+        step(1);
+    }
 }
 
 void CompletingComboBox::focusInEvent(QFocusEvent* event)

@@ -12,7 +12,8 @@ namespace morvellan {
 //   entryChosen is raised only when that entry was not current already;
 // - a character that begins no entry is typed as usual and raises userTextChanged, as do Backspace,
 //   Delete, cut and paste; the program's own writes raise nothing;
-// - Up and Down in a closed box step to the previous or next entry, which counts as choosing it.
+// - Up and Down in a closed box step to the previous or next entry, which counts as choosing it; so
+//   does the wheel, but only over the box that has the focus: scrolling past the window changes nothing.
 class CompletingComboBox : public QComboBox {
     Q_OBJECT
 
@@ -34,6 +35,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void typeCharacter(char16_t character, QKeyEvent* event);
@@ -42,6 +44,7 @@ private:
     int findEntryStartingWith(const QString& prefix) const;
 
     int current_ = -1;  // the current entry, -1 when the text was edited away from every entry
+    int wheelAngle_ = 0; // wheel turn not yet a whole step, in eighths of a degree
     bool ownEdit_ = false; // the box itself is changing the text: the line edit's edit signal is not the user's
 };
 

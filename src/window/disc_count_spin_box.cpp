@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QWheelEvent>
 
 namespace morvellan {
 
@@ -32,6 +33,7 @@ DiscCountSpinBox::DiscCountSpinBox(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     lineEdit()->setMaxLength(1);
+    setFocusPolicy(Qt::StrongFocus); // the wheel never takes the focus
     lineEdit()->setText(QStringLiteral("1"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &DiscCountSpinBox::valueChanged);
 }
@@ -99,6 +101,15 @@ void DiscCountSpinBox::focusInEvent(QFocusEvent* event)
 {
     QAbstractSpinBox::focusInEvent(event);
     SelectAllUnlessClicked(*event, *lineEdit());
+}
+
+void DiscCountSpinBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore(); // scrolling past the window changes nothing
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 void DiscCountSpinBox::focusOutEvent(QFocusEvent* event)
