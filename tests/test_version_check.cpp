@@ -185,8 +185,10 @@ private slots:
         server.status = status;
         server.body = body;
         server.serving = Serving(serving);
+        LoopbackServer elsewhere; // where a redirect points: it would hand out the version file
+        elsewhere.body = body;
         if (status == 301) {
-            server.extraHeaders = "Location: http://" + server.host().toLatin1() + "/elsewhere\r\n";
+            server.extraHeaders = "Location: http://" + elsewhere.host().toLatin1() + "/calc.ver\r\n";
         }
         platform->answers << answer;
         check(server.host());
@@ -207,6 +209,7 @@ private slots:
         }
         QCOMPARE(seen, QStringList{dialog});
         QCOMPARE(server.requests.value(0), QStringLiteral("GET /calc.ver HTTP/1.1"));
+        QCOMPARE(elsewhere.requests, QStringList{});
         QCOMPARE(platform->opened,
                  browser ? QList<QUrl>{QUrl(QStringLiteral("http://") + server.host() + QStringLiteral("/calc.exe"))}
                          : QList<QUrl>{});
