@@ -90,6 +90,9 @@ private slots:
                                            << quint64(0x8000000000000002ull) << 1;
         QTest::newRow("tie in the fraction") << std::string("9223372036854775808.5") << '.' << false
                                              << quint64(0x8000000000000000ull) << 0;
+        // the same tie with a 1 after 12,000 zeros: a hair above it, so up to 2^63 + 1
+        QTest::newRow("above the tie only far down") << "9223372036854775808.5" + std::string(12000, '0') + "1" << '.'
+                                                     << false << quint64(0x8000000000000001ull) << 0;
     }
 
     void parseDecimalRoundsOnceToExtended()
