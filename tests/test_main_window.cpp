@@ -5,7 +5,7 @@
 #include "window/calc_f.h"
 #include "window/completing_combo_box.h"
 #include "window/disc_count_spin_box.h"
-#include "window/flat_button.h"
+#include "window/speed_button.h"
 #include "window/keyed_line_edit.h"
 #include "window/panel.h"
 #include "window/pie_gauge.h"
@@ -497,6 +497,60 @@ private slots:
         QVERIFY(above.indexOf(window->Label2) > above.indexOf(window->Gauge1)); // drawn after, so on top
     }
 
+    // At rest, with the mouse elsewhere: only the globe is flat; the others show their border. What a
+    // button shows inside it is centred, a picture beside a caption as one pair.
+    void buttonsShowTheirBorderAndCentreWhatTheyShow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("border");
+
+        QTest::newRow("compute, picture and caption") << "SpeedButton1" << true;
+        QTest::newRow("fit") << "SpeedButton2" << true;
+        QTest::newRow("copy bit/s") << "SpeedButton4" << true;
+        QTest::newRow("copy Kbit/s") << "SpeedButton5" << true;
+        QTest::newRow("globe, flat") << "SpeedButton3" << false;
+    }
+
+    void buttonsShowTheirBorderAndCentreWhatTheyShow()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, border);
+        QWidget* control = this->control(button);
+        QTest::mouseMove(window->Edit5);
+        const QImage picture = control->grab().toImage();
+        const QColor face = window->Panel2->palette().color(QPalette::Button);
+        const int w = picture.width();
+        const int h = picture.height();
+        const auto differs = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24;
+        };
+
+        // the border: the middle of the left edge stands out from the panel, or does not
+        QCOMPARE(differs(picture.pixelColor(0, h / 2), face), border);
+
+        // the contents: the columns where the button differs from the same button showing nothing
+        SpeedButton blank(QString(), control->parentWidget(),
+                          border ? SpeedButton::Look::Raised : SpeedButton::Look::Flat);
+        blank.setGeometry(control->geometry());
+        const QImage faceOnly = blank.grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                if (differs(picture.pixelColor(x, y), faceOnly.pixelColor(x, y))) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY(first >= 0);
+        const int leftGap = first;
+        const int rightGap = w - 1 - last;
+        QVERIFY2(std::abs(leftGap - rightGap) <= 2,
+                 qPrintable(QStringLiteral("contents from column %1 to %2 of %3").arg(first).arg(last).arg(w)));
+    }
+
     void buttonsNeverTakeTheFocus()
     {
         window->ComboBox4->setFocus(Qt::TabFocusReason);
@@ -504,7 +558,7 @@ private slots:
         QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), window->ComboBox4);
         QCOMPARE(recomputes(), before + 1);
-        for (FlatButton* button : {window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
+        for (SpeedButton* button : {window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
                                    window->SpeedButton4, window->SpeedButton5}) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }

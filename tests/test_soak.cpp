@@ -7,7 +7,7 @@
 #include "gui_harness.h"
 #include "window/completing_combo_box.h"
 #include "window/disc_count_spin_box.h"
-#include "window/flat_button.h"
+#include "window/speed_button.h"
 #include "window/keyed_line_edit.h"
 #include "window/pie_gauge.h"
 #include "window/recompute_cycle.h"
@@ -77,9 +77,9 @@ class TestSoak : public morvellan::testing::WindowTest {
             return QStringLiteral("Ctrl+%1").arg(QChar(key));
         }
         if (roll < 90) {
-            FlatButton* buttons[] = {window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
+            SpeedButton* buttons[] = {window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
                                      window->SpeedButton4, window->SpeedButton5};
-            FlatButton* button = buttons[pick(5)];
+            SpeedButton* button = buttons[pick(5)];
             QTest::mouseClick(button, Qt::LeftButton);
             return QStringLiteral("click ") + button->objectName();
         }

@@ -2,7 +2,7 @@
 
 #include "gui_harness.h"
 #include "update/version_check.h"
-#include "window/flat_button.h"
+#include "window/speed_button.h"
 
 #include <QDir>
 #include <QTcpServer>

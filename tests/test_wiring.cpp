@@ -4,7 +4,7 @@
 #include "gui_harness.h"
 #include "window/completing_combo_box.h"
 #include "window/disc_count_spin_box.h"
-#include "window/flat_button.h"
+#include "window/speed_button.h"
 #include "window/keyed_line_edit.h"
 #include "window/pie_gauge.h"
 

@@ -4,7 +4,7 @@
 #include "arithmetic/size_arithmetic.h"
 #include "completing_combo_box.h"
 #include "disc_count_spin_box.h"
-#include "flat_button.h"
+#include "speed_button.h"
 #include "keyed_line_edit.h"
 #include "panel.h"
 #include "pie_gauge.h"
@@ -249,13 +249,13 @@ void TCalculator::createControls()
     ComboBox1 = MakeComboBox(body, kLengthList, 5, 104, 32);
     Label4 = MakeLabel(body, QStringLiteral("Video  :        (bit/s)"), 12, 60);
     ComboBox3 = MakeComboBox(body, kVideoList, 6, 104, 56);
-    SpeedButton2 = new FlatButton(QStringLiteral("&F"), body);
+    SpeedButton2 = new SpeedButton(QStringLiteral("&F"), body);
     SpeedButton2->setGeometry(204, 59, 17, 17);
     SpeedButton2->setToolTip(QStringLiteral("\"dopasuj\" do kapacity media"));
-    SpeedButton4 = new FlatButton(QStringLiteral("&B"), body);
+    SpeedButton4 = new SpeedButton(QStringLiteral("&B"), body);
     SpeedButton4->setGeometry(223, 59, 17, 17);
     SpeedButton4->setToolTip(QStringLiteral("Kopiruj bit/s do schranky"));
-    SpeedButton5 = new FlatButton(QStringLiteral("&K"), body);
+    SpeedButton5 = new SpeedButton(QStringLiteral("&K"), body);
     SpeedButton5->setGeometry(242, 59, 17, 17);
     SpeedButton5->setToolTip(QStringLiteral("Kopiruj Kbit/s do schranky"));
     Label3 = MakeLabel(body, QStringLiteral("Audio 1 :    (kbit/s)"), 12, 83);
@@ -293,7 +293,7 @@ void TCalculator::createControls()
     SetBold(Edit5);
     SetBoxBackground(Edit5, kSilver);
     SetTextColour(Edit5, kRed);
-    SpeedButton1 = new FlatButton(QStringLiteral("&Vypocet"), body);
+    SpeedButton1 = new SpeedButton(QStringLiteral("&Vypocet"), body);
     SpeedButton1->setGeometry(360, 242, 97, 25);
     SpeedButton1->setIcon(SvgPicture(QStringLiteral(":/icons/disc.svg")));
     SpeedButton1->setIconSize(QSize(16, 16));
@@ -309,7 +309,7 @@ void TCalculator::createControls()
     highlight.setColor(QPalette::Window, highlight.color(QPalette::Light));
     Label2->setPalette(highlight);
     Label2->raise(); // covers the gauge's own text
-    SpeedButton3 = new FlatButton(QString(), body);
+    SpeedButton3 = new SpeedButton(QString(), body, SpeedButton::Look::Flat);
     SpeedButton3->setGeometry(8, 232, 41, 41);
     SpeedButton3->setCursor(Qt::PointingHandCursor);
     SpeedButton3->setIcon(SvgPicture(QStringLiteral(":/icons/globe.svg")));

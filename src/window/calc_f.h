@@ -11,7 +11,7 @@ namespace morvellan {
 
 class CompletingComboBox;
 class DiscCountSpinBox;
-class FlatButton;
+class SpeedButton;
 class KeyedLineEdit;
 class Panel;
 class PieGauge;
@@ -62,11 +62,11 @@ public:
     KeyedLineEdit* Edit5;
     DiscCountSpinBox* PocetDVD;
     PieGauge* Gauge1;
-    FlatButton* SpeedButton1;
-    FlatButton* SpeedButton2;
-    FlatButton* SpeedButton3;
-    FlatButton* SpeedButton4;
-    FlatButton* SpeedButton5;
+    SpeedButton* SpeedButton1;
+    SpeedButton* SpeedButton2;
+    SpeedButton* SpeedButton3;
+    SpeedButton* SpeedButton4;
+    SpeedButton* SpeedButton5;
     QStatusBar* StatusBar1;
 
     // Handlers.
