@@ -5,6 +5,7 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "install failed")
 endif()
 foreach(path bin/morvellan
+             lib/morvellan/libmorvellan_http.so
              share/applications/io.github.morvellan.Morvellan.desktop
              share/metainfo/io.github.morvellan.Morvellan.metainfo.xml
              share/icons/hicolor/scalable/apps/io.github.morvellan.Morvellan.svg)

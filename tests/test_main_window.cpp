@@ -551,6 +551,19 @@ private slots:
                  qPrintable(QStringLiteral("contents from column %1 to %2 of %3").arg(first).arg(last).arg(w)));
     }
 
+    void mediaBoxIsBoldInItsTextAndItsList()
+    {
+        QVERIFY(window->ComboBox12->lineEdit()->font().bold());
+        QVERIFY(!window->ComboBox1->lineEdit()->font().bold());
+        window->ComboBox12->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->ComboBox12, Qt::Key_F4); // opens the list
+        QTRY_VERIFY(window->ComboBox12->view()->isVisible());
+        QVERIFY(window->ComboBox12->view()->font().bold());
+        QTest::keyClick(window->ComboBox12->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!window->ComboBox12->view()->isVisible());
+        QCOMPARE(window->ComboBox12->text(), QStringLiteral("4460"));
+    }
+
     void buttonsNeverTakeTheFocus()
     {
         window->ComboBox4->setFocus(Qt::TabFocusReason);

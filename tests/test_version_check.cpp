@@ -264,6 +264,15 @@ private slots:
         QVERIFY(!QFileInfo(localCopy()).isSymLink());
     }
 
+    void aFetchThatCannotRunGivesTheFetchWarning()
+    {
+        platform->fetcher = [](const QUrl&) -> FetchResult { throw Failure("Cannot load the HTTP module"); };
+        check(QStringLiteral("127.0.0.1:9"));
+        QCOMPARE(platform->warnings, QStringList{"Kontrola neuspesna !"});
+        QCOMPARE(platform->dialogs(), 1);
+        QVERIFY(!QFile::exists(localCopy()));
+    }
+
     void aFolderAtTheCopysNameGivesTheConnectionWarningAndStays()
     {
         QVERIFY(QDir(programFolder()).mkdir(QStringLiteral("calc.ver")));

@@ -6,15 +6,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
-#include <QTimer>
+
+#ifndef MORVELLAN_MODULE_DIR
+#define MORVELLAN_MODULE_DIR "../lib/morvellan"
+#endif
+#define HTTP_MODULE_NAME "morvellan_http"
 
 namespace morvellan {
 
@@ -71,6 +73,21 @@ private:
     QPushButton* no_ = nullptr;
     bool closedFromTitleBar_ = false;
 };
+
+// The HTTP fetch lives in a module of its own, so that Qt's network library, with Kerberos and the
+// proxy support behind it, is loaded when the version check first needs it and not at every start.
+// It is looked for where the package installs it, then beside the program (the build tree).
+QFunctionPointer LoadHttpModule()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    for (const QString& folder : {programFolder + QStringLiteral("/" MORVELLAN_MODULE_DIR), programFolder}) {
+        QLibrary module(folder + QStringLiteral("/" HTTP_MODULE_NAME));
+        if (const QFunctionPointer fetch = module.resolve("MorvellanHttpFetch")) {
+            return fetch; // the module stays loaded
+        }
+    }
+    return nullptr;
+}
 
 void ShowSimpleBox(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
@@ -132,52 +149,13 @@ void Platform::openInBrowser(const QUrl& url)
 
 FetchResult Platform::fetch(const QUrl& url, qint64 maxBytes, int timeoutMs)
 {
+    using Fetch = void (*)(const QUrl&, qint64, int, FetchResult*);
+    static const auto fetchOverHttp = reinterpret_cast<Fetch>(LoadHttpModule());
+    if (fetchOverHttp == nullptr) {
+        throw Failure("Cannot load the HTTP module " HTTP_MODULE_NAME);
+    }
     FetchResult result;
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = manager.get(request);
-
-    // The window keeps painting while we wait, but no user input reaches it: nothing can run nested.
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        result.body += reply->read(maxBytes - result.body.size());
-        if (result.body.size() >= maxBytes) {
-            loop.quit(); // enough: the rest is never read
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(timeoutMs);
-    if (!reply->isFinished()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.httpStatus = status;
-    if (timedOut) {
-        result.outcome = FetchResult::Outcome::TimedOut;
-    } else if (reply->isFinished() && reply->error() != QNetworkReply::NoError && status == 0) {
-        result.outcome = FetchResult::Outcome::ConnectionFailed;
-    } else if (status < 200 || status > 299) {
-        result.outcome = FetchResult::Outcome::HttpError;
-    } else if (reply->isFinished() && reply->error() != QNetworkReply::NoError) {
-        result.outcome = FetchResult::Outcome::ConnectionFailed; // cut off in the middle of the body
-    } else {
-        if (reply->isFinished() && result.body.size() < maxBytes) {
-            result.body += reply->read(maxBytes - result.body.size());
-        }
-        result.outcome = FetchResult::Outcome::Ok;
-    }
-    reply->abort();
-    delete reply;
+    fetchOverHttp(url, maxBytes, timeoutMs, &result);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "version_check.h"
 
 #include "arithmetic/extended.h"
+#include "arithmetic/failure.h"
 #include "arithmetic/number_text.h"
 #include "platform/platform.h"
 
@@ -77,10 +78,13 @@ void CheckForNewerVersion(Platform& platform, const QString& programFolder, char
     const QString localPath = LocalCopyPath(programFolder);
     QFile::remove(localPath);
     FetchResult fetched;
-    {
+    try {
         WaitCursor wait;
         fetched = platform.fetch(QUrl(QStringLiteral("http://") + host + QStringLiteral("/calc.ver")),
                                  kVersionFileLimit, timeoutMs);
+    } catch (const Failure&) {
+        platform.showWarning(QStringLiteral("Kontrola neuspesna !")); // the fetch itself could not run
+        return;
     }
     if (fetched.outcome != FetchResult::Outcome::Ok) {
         platform.showWarning(ConnectionWarning(host));

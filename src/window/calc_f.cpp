@@ -8,10 +8,10 @@
 #include "keyed_line_edit.h"
 #include "panel.h"
 #include "pie_gauge.h"
+#include "pictures.h"
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "recompute_cycle.h"
-#include "svg_picture.h"
 #include "update/version_check.h"
 
 #include <QCoreApplication>
@@ -21,12 +21,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
-
-// The pictures live in the static library; make them known before the first use.
-static void LoadPictures()
-{
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace morvellan {
 
@@ -202,7 +196,6 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
     , platform_(platform)
 {
     setObjectName(QStringLiteral("Calculator"));
-    LoadPictures();
     createControls();
     wireHandlers();
     ComboBox1->setFocus(Qt::OtherFocusReason);
@@ -212,7 +205,7 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
 void TCalculator::createControls()
 {
     setWindowTitle(ApplicationTitle());
-    setWindowIcon(SvgPicture(QStringLiteral(":/icons/morvellan.svg")));
+    setWindowIcon(PictureIcon(Picture::WindowIcon));
     setFixedSize(481, 354);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
@@ -295,7 +288,7 @@ void TCalculator::createControls()
     SetTextColour(Edit5, kRed);
     SpeedButton1 = new SpeedButton(QStringLiteral("&Vypocet"), body);
     SpeedButton1->setGeometry(360, 242, 97, 25);
-    SpeedButton1->setIcon(SvgPicture(QStringLiteral(":/icons/disc.svg")));
+    SpeedButton1->setIcon(PictureIcon(Picture::Disc));
     SpeedButton1->setIconSize(QSize(16, 16));
 
     // lower left: the pie, the version button and the media
@@ -312,7 +305,7 @@ void TCalculator::createControls()
     SpeedButton3 = new SpeedButton(QString(), body, SpeedButton::Look::Flat);
     SpeedButton3->setGeometry(8, 232, 41, 41);
     SpeedButton3->setCursor(Qt::PointingHandCursor);
-    SpeedButton3->setIcon(SvgPicture(QStringLiteral(":/icons/globe.svg")));
+    SpeedButton3->setIcon(PictureIcon(Picture::Globe));
     SpeedButton3->setIconSize(QSize(32, 32));
     SpeedButton3->setToolTip(QStringLiteral("hladaj novšiu verziu..."));
     Label18 = MakeLabel(body, QStringLiteral("DVD/CD"), 168, 230);
@@ -322,7 +315,7 @@ void TCalculator::createControls()
     Label16 = MakeLabel(body, QStringLiteral("Medium:"), 168, 256);
     ComboBox12 = MakeComboBox(body, kMediaList, 2, 216, 252, 57);
     ComboBox12->setFrame(false);
-    SetBold(ComboBox12);
+    ComboBox12->setBold();
     Label17 = MakeLabel(body, QStringLiteral("MB"), 274, 256);
 
     StatusBar1 = new QStatusBar(this);

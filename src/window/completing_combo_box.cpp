@@ -38,6 +38,24 @@ void CompletingComboBox::setEntries(const QStringList& entries, int current)
     current_ = current;
 }
 
+void CompletingComboBox::setBold()
+{
+    bold_ = true;
+    QFont font = lineEdit()->font();
+    font.setBold(true);
+    lineEdit()->setFont(font);
+}
+
+void CompletingComboBox::showPopup()
+{
+    if (bold_ && !view()->font().bold()) {
+        QFont font = view()->font();
+        font.setBold(true);
+        view()->setFont(font);
+    }
+    QComboBox::showPopup();
+}
+
 QString CompletingComboBox::text() const
 {
     return lineEdit()->text();

@@ -24,6 +24,11 @@ public:
     std::function<void(char16_t&)> keyHandler;
 
     void setEntries(const QStringList& entries, int current);
+
+    // Bold text in the box and in its list. The list takes it when it first opens: a font given to the
+    // box itself would make Qt build the list, a view with scroll bars, at once.
+    void setBold();
+    void showPopup() override;
     QString text() const;
     void setTextByProgram(const QString& text); // raises no event
     int currentEntry() const { return current_; }
@@ -46,6 +51,7 @@ private:
     int current_ = -1;  // the current entry, -1 when the text was edited away from every entry
     int wheelAngle_ = 0; // wheel turn not yet a whole step, in eighths of a degree
     bool ownEdit_ = false; // the box itself is changing the text: the line edit's edit signal is not the user's
+    bool bold_ = false;
 };
 
 } // namespace morvellan

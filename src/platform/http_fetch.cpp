@@ -1,0 +1,62 @@
+// The HTTP fetch of the version check, built as a module of its own: the program loads it, and with it
+// Qt's network library, only when a check first asks for the version file.
+
+#include "platform.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+// GET over plain HTTP, no redirects followed, the whole exchange within timeoutMs; keeps at most maxBytes.
+extern "C" Q_DECL_EXPORT void MorvellanHttpFetch(const QUrl& url, qint64 maxBytes, int timeoutMs,
+                                                 morvellan::FetchResult* answer)
+{
+    using morvellan::FetchResult;
+    FetchResult& result = *answer;
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply* reply = manager.get(request);
+
+    // The window keeps painting while we wait, but no user input reaches it: nothing can run nested.
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        result.body += reply->read(maxBytes - result.body.size());
+        if (result.body.size() >= maxBytes) {
+            loop.quit(); // enough: the rest is never read
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    deadline.start(timeoutMs);
+    if (!reply->isFinished()) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.httpStatus = status;
+    if (timedOut) {
+        result.outcome = FetchResult::Outcome::TimedOut;
+    } else if (reply->isFinished() && reply->error() != QNetworkReply::NoError && status == 0) {
+        result.outcome = FetchResult::Outcome::ConnectionFailed;
+    } else if (status < 200 || status > 299) {
+        result.outcome = FetchResult::Outcome::HttpError;
+    } else if (reply->isFinished() && reply->error() != QNetworkReply::NoError) {
+        result.outcome = FetchResult::Outcome::ConnectionFailed; // cut off in the middle of the body
+    } else {
+        if (reply->isFinished() && result.body.size() < maxBytes) {
+            result.body += reply->read(maxBytes - result.body.size());
+        }
+        result.outcome = FetchResult::Outcome::Ok;
+    }
+    reply->abort();
+    delete reply;
+}
