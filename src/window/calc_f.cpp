@@ -1,5 +1,6 @@
 #include "calc_f.h"
 
+#include "accessibility.h"
 #include "arithmetic/number_text.h"
 #include "arithmetic/size_arithmetic.h"
 #include "completing_combo_box.h"
@@ -7,8 +8,9 @@
 #include "speed_button.h"
 #include "keyed_line_edit.h"
 #include "panel.h"
-#include "pie_gauge.h"
 #include "pictures.h"
+#include "pie_gauge.h"
+#include "readable_colours.h"
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "recompute_cycle.h"
@@ -66,14 +68,12 @@ void SetBoxBackground(QWidget* box, const QColor& colour)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour);
     box->setPalette(palette);
+    KeepTextReadable(box);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
+    SetReadableTextColour(widget, colour); // exactly this colour on a light desktop
 }
 
 void SetBold(QWidget* widget)
@@ -196,7 +196,9 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
     , platform_(platform)
 {
     setObjectName(QStringLiteral("Calculator"));
+    InstallAccessibleInterfaces();
     createControls();
+    MakeAccessible(*this);
     wireHandlers();
     ComboBox1->setFocus(Qt::OtherFocusReason);
     FormCreate();

@@ -14,8 +14,8 @@ namespace morvellan {
 
 namespace {
 
-constexpr int kMinimum = 1;
-constexpr int kMaximum = 9;
+constexpr int kMinimum = DiscCountSpinBox::minimum();
+constexpr int kMaximum = DiscCountSpinBox::maximum();
 
 bool ReadInteger(const QString& text, int& value)
 {

@@ -10,11 +10,19 @@ namespace morvellan {
 // valueChanged is raised on every change of the text. The wheel steps it only while it has the focus.
 class DiscCountSpinBox : public QAbstractSpinBox {
     Q_OBJECT
+    // read by assistive technology, under the names Qt's own spin boxes use
+    Q_PROPERTY(int value READ value NOTIFY valueChanged)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 
 public:
     explicit DiscCountSpinBox(QWidget* parent = nullptr);
 
     int value() const;
+    static constexpr int minimum() { return 1; }
+    static constexpr int maximum() { return 9; }
+    static constexpr int stepSize() { return 1; }
     void setText(const QString& text);
 
     void stepBy(int steps) override;

@@ -1,5 +1,6 @@
 #include "pie_gauge.h"
 
+#include "readable_colours.h"
 #include "recompute_cycle.h"
 
 #include <QPainter>
@@ -22,7 +23,11 @@ bool PieGauge::changePercent(const std::function<void()>& change)
     const int before = percent();
     change();
     progress_ = std::clamp(progress_, 0, std::max(maximum_, 0));
-    return percent() != before;
+    if (percent() == before) {
+        return false;
+    }
+    emit percentChanged();
+    return true;
 }
 
 void PieGauge::setMaximum(int maximum)
@@ -55,14 +60,15 @@ void PieGauge::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Button));
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF disc = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(fore_, 1));
+    const QColor fore = ReadableOn(fore_, back_); // the fore colour itself on a light desktop
+    painter.setPen(QPen(fore, 1));
     painter.setBrush(back_);
     painter.drawEllipse(disc);
     if (percent() >= 1) {
-        painter.setBrush(fore_);
+        painter.setBrush(fore);
         painter.drawPie(disc, 90 * 16, sectorSpan());
     }
-    painter.setPen(fore_);
+    painter.setPen(fore);
     painter.setFont(textFont());
     painter.drawText(textRect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
 }

@@ -31,6 +31,9 @@ public:
     void setProgress(int progress);
     void setForeColour(const QColor& colour);
 
+signals:
+    void percentChanged(); // the shown percentage changed
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace morvellan {
+
+class TCalculator;
+
+// What assistive technology (a screen reader through AT-SPI, for example) learns of the window:
+// - every control a user reaches has a Slovak name of its own, taken from its label; the film's
+//   tracks and the menus' are told apart ("Audio 1 (kbit/s)", "Menu 1 audio (kbit/s)");
+// - the combo boxes say their name, not their text, and their text is their value;
+// - the pie is a progress indicator whose value is the fill percentage, 0 ... 100;
+// - a recompute that changes the result, the percentage or the pie is announced;
+// - on a dark desktop palette every text is painted in a readable variant of its colour.
+// Cheap at start-up: names and one interface factory; the interfaces themselves are made only when
+// assistive technology asks for them.
+void MakeAccessible(TCalculator& window);
+
+// Makes the combo boxes and the pie known to Qt's accessibility. Qt makes a control's interface
+// while the control is being built, so this comes before the first control is created.
+void InstallAccessibleInterfaces();
+
+} // namespace morvellan

@@ -1,0 +1,119 @@
+#include "readable_colours.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace morvellan {
+
+namespace {
+
+const char* const kWantedTextColour = "morvellanWantedTextColour"; // the fixed colour a control was given
+
+double Linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+QColor WantedTextColour(const QWidget* control)
+{
+    const QVariant wanted = control->property(kWantedTextColour);
+    if (wanted.isValid()) {
+        return wanted.value<QColor>();
+    }
+    return QApplication::palette(control).color(control->foregroundRole());
+}
+
+void PaintText(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    const QPalette::ColorRole roles[] = {QPalette::WindowText, QPalette::Text, control->foregroundRole()};
+    if (std::all_of(std::begin(roles), std::end(roles), [&](auto role) { return palette.color(role) == colour; })) {
+        return;
+    }
+    for (const QPalette::ColorRole role : roles) {
+        palette.setColor(role, colour);
+    }
+    control->setPalette(palette);
+}
+
+} // namespace
+
+double RelativeLuminance(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+bool IsDarkPalette(const QPalette& palette)
+{
+    return RelativeLuminance(palette.color(QPalette::WindowText)) > RelativeLuminance(palette.color(QPalette::Window));
+}
+
+QColor ReadableVariant(const QColor& wanted, const QColor& background)
+{
+    if (ContrastRatio(wanted, background) >= kReadableContrast) {
+        return wanted;
+    }
+    const QColor hsl = wanted.toHsl();
+    const int hue = hsl.hslHue(); // -1 for a grey
+    const int saturation = hsl.hslSaturation();
+    const int lightness = hsl.lightness();
+    // step away from the wanted lightness, both ways, until a variant reads; white and black always do
+    for (int step = 1; step <= 255; ++step) {
+        for (const int candidate : {lightness + step, lightness - step}) {
+            if (candidate < 0 || candidate > 255) {
+                continue;
+            }
+            const QColor variant = QColor::fromHsl(hue, saturation, candidate).toRgb();
+            if (ContrastRatio(variant, background) >= kReadableContrast) {
+                return variant;
+            }
+        }
+    }
+    return RelativeLuminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor ReadableOn(const QColor& wanted, const QColor& background)
+{
+    return IsDarkPalette(QGuiApplication::palette()) ? ReadableVariant(wanted, background) : wanted;
+}
+
+void SetReadableTextColour(QWidget* control, const QColor& wanted)
+{
+    control->setProperty(kWantedTextColour, wanted);
+    PaintText(control, ReadableOn(wanted, control->palette().color(control->backgroundRole())));
+}
+
+void KeepTextReadable(QWidget* control)
+{
+    if (!IsDarkPalette(QGuiApplication::palette())) {
+        return; // the light desktop keeps every colour as it is
+    }
+    const QColor background = control->palette().color(control->backgroundRole());
+    PaintText(control, ReadableVariant(WantedTextColour(control), background));
+}
+
+void KeepAllTextReadable(QWidget* window)
+{
+    if (!IsDarkPalette(QGuiApplication::palette())) {
+        return;
+    }
+    KeepTextReadable(window);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        KeepTextReadable(control);
+    }
+}
+
+} // namespace morvellan
