@@ -7,10 +7,14 @@
 
 int main(int argc, char** argv)
 {
+    morvellan::StartupMark("main");
     QApplication app(argc, argv);
+    morvellan::StartupMark("application");
     QLabel window(QStringLiteral("Morvellan"));
     window.setFixedSize(481, 354);
     morvellan::FirstPaintProbe probe(window);
+    morvellan::StartupMark("window");
     window.show();
+    morvellan::StartupMark("shown");
     return app.exec();
 }

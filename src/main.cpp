@@ -7,12 +7,16 @@
 
 int main(int argc, char** argv)
 {
+    morvellan::StartupMark("main");
     morvellan::Application app(argc, argv);
     morvellan::Platform platform;
     app.setPlatform(&platform);
+    morvellan::StartupMark("application");
 
     morvellan::TCalculator Calculator(platform);
     morvellan::FirstPaintProbe probe(Calculator);
+    morvellan::StartupMark("window");
     Calculator.show();
+    morvellan::StartupMark("shown");
     return app.exec();
 }

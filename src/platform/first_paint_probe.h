@@ -15,6 +15,18 @@
 
 namespace morvellan {
 
+// With MORVELLAN_QUIT_AFTER_FIRST_PAINT set, a program also says when it reaches each step of its start
+// ("mark" and the step's name and the real-time clock in nanoseconds), for bench/profile_startup.
+inline void StartupMark(const char* step)
+{
+    static const bool wanted = qEnvironmentVariableIsSet("MORVELLAN_QUIT_AFTER_FIRST_PAINT");
+    if (wanted) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::fprintf(stderr, "mark %s %lld\n", step, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    }
+}
+
 class FirstPaintProbe : public QObject {
 public:
     explicit FirstPaintProbe(QWidget& window)

@@ -12,6 +12,7 @@
 #include "pie_gauge.h"
 #include "readable_colours.h"
 #include "platform/application.h"
+#include "platform/first_paint_probe.h"
 #include "platform/platform.h"
 #include "recompute_cycle.h"
 #include "update/version_check.h"
@@ -198,10 +199,13 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("Calculator"));
     InstallAccessibleInterfaces();
     createControls();
+    StartupMark("controls");
     MakeAccessible(*this);
     wireHandlers();
     ComboBox1->setFocus(Qt::OtherFocusReason);
+    StartupMark("wired");
     FormCreate();
+    StartupMark("recomputed");
 }
 
 void TCalculator::createControls()
