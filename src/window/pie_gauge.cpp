@@ -60,15 +60,24 @@ void PieGauge::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Button));
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF disc = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QColor fore = ReadableOn(fore_, back_); // the fore colour itself on a light desktop
-    painter.setPen(QPen(fore, 1));
+    // On a light desktop all in the fore colour itself. On a dark one the sector reads against the
+    // disc and the outline against the window, so that a full pie still stands out from the window.
+    const QColor sector = ReadableOn(fore_, back_);
+    const QColor outline = ReadableOn(fore_, palette().color(QPalette::Button));
+    painter.setPen(QPen(outline, 1));
     painter.setBrush(back_);
     painter.drawEllipse(disc);
     if (percent() >= 1) {
-        painter.setBrush(fore);
+        painter.setPen(QPen(sector, 1));
+        painter.setBrush(sector);
         painter.drawPie(disc, 90 * 16, sectorSpan());
+        if (outline != sector) { // the sector's edge covered the outline: drawn again, wide enough to show whole
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(outline, 2));
+            painter.drawEllipse(disc);
+        }
     }
-    painter.setPen(fore);
+    painter.setPen(sector);
     painter.setFont(textFont());
     painter.drawText(textRect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
 }

@@ -1,0 +1,196 @@
+#!/usr/bin/python3
+"""What a screen reader gets of the window, read through the real accessibility bus (AT-SPI).
+
+Starts the program, finds its window through the AT-SPI registry, checks the name and role of every
+field, button and the pie, then types a film length and Enter with real keys and checks that the new
+result and fill are announced and read. Run it under tests/under_accessibility_bus.sh, which provides
+the display, the buses and the registry:
+
+    under_accessibility_bus.sh /usr/bin/python3 atspi_reads_the_window.py PROGRAM
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# (role, name) of every control a user reaches; the combo boxes and the spin box show their text as
+# the text field inside them.
+FIELDS = [
+    ("combo box", "Dlzka videa (min)", "90"),
+    ("combo box", "Video (bit/s)", "6000000"),
+    ("combo box", "Audio 1 (kbit/s)", "224"),
+    ("combo box", "Audio 2 (kbit/s)", "0"),
+    ("combo box", "Audio 3 (kbit/s)", "0"),
+    ("combo box", "Menu 1 dlzka (sekund)", "0"),
+    ("combo box", "Menu 1 video (bit/s)", "0"),
+    ("combo box", "Menu 1 audio (kbit/s)", "0"),
+    ("combo box", "Menu 2 dlzka (sekund)", "0"),
+    ("combo box", "Menu 2 video (bit/s)", "0"),
+    ("combo box", "Menu 2 audio (kbit/s)", "0"),
+    ("text", "Bonus (MB)", "0"),
+    ("text", "Vysledok (MB)", "4010"),
+    ("spin button", "Pocet DVD/CD", "1"),
+    ("combo box", "Medium (MB)", "4460"),
+]
+BUTTONS = [
+    "Vypocet",
+    "Dopasuj video do kapacity media",
+    "Kopiruj video v bit/s do schranky",
+    "Kopiruj video v kbit/s do schranky",
+    "Hladaj novsiu verziu",
+]
+GAUGE = "Zaplnenie media"
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message)
+    return condition
+
+
+def walk(accessible):
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from walk(child)
+
+
+def find_application(timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == "morvellan":
+                frames = [o for o in walk(application) if o.name == "Morvellan"]
+                if frames and any(o.getRoleName() == "progress bar" for o in walk(application)):
+                    return application
+        time.sleep(0.1)
+    return None
+
+
+def text_of(accessible):
+    """The text a field holds: its own text, or that of the text field inside it."""
+    for candidate in [accessible] + [c for c in accessible if c is not None]:
+        try:
+            text = candidate.queryText()
+        except NotImplementedError:
+            continue
+        return text.getText(0, -1)
+    return None
+
+
+def controls_by_name(application):
+    found = {}
+    for accessible in walk(application):
+        role = accessible.getRoleName()
+        if role in ("combo box", "text", "spin button", "push button", "progress bar"):
+            parent = accessible.parent
+            if role == "text" and parent is not None and parent.getRoleName() in ("combo box", "spin button"):
+                continue  # the text field inside a box, which says its box's name
+            check(accessible.name not in found, "two controls are named %r" % accessible.name)
+            found[accessible.name] = accessible
+    return found
+
+
+def gauge_value(gauge):
+    return gauge.queryValue().currentValue
+
+
+def main():
+    program = sys.argv[1]
+    tool = subprocess.Popen([program])
+    try:
+        application = find_application()
+        if not check(application is not None, "the window never appeared on the accessibility bus"):
+            return
+        controls = controls_by_name(application)
+
+        # every field by its own name, in its role, with its text as its value
+        for role, name, text in FIELDS:
+            control = controls.get(name)
+            if check(control is not None, "no control named %r" % name):
+                check(control.getRoleName() == role, "%r is a %s, not a %s" % (name, control.getRoleName(), role))
+                check(text_of(control) == text, "%r reads %r, not %r" % (name, text_of(control), text))
+        for name in BUTTONS:
+            control = controls.get(name)
+            if check(control is not None, "no button named %r" % name):
+                check(control.getRoleName() == "push button", "%r is a %s" % (name, control.getRoleName()))
+        gauge = controls.get(GAUGE)
+        if check(gauge is not None, "no pie named %r" % GAUGE):
+            check(gauge.getRoleName() == "progress bar", "the pie is a %s" % gauge.getRoleName())
+            value = gauge.queryValue()
+            check((value.minimumValue, value.maximumValue) == (0, 100),
+                  "the pie runs %s ... %s" % (value.minimumValue, value.maximumValue))
+            check(gauge_value(gauge) == 89, "the pie reads %s, not 89" % gauge_value(gauge))
+        everything = len(FIELDS) + len(BUTTONS) + 1
+        check(len(controls) == everything, "%d named controls, not %d: %s" % (len(controls), everything, sorted(controls)))
+        if failures:
+            return
+
+        # a length of 45 minutes and Enter, typed with real keys: the result and the fill are announced
+        heard = []
+
+        def listen(event):
+            source = event.source
+            heard.append((str(event.type), source.name if source is not None else None))
+
+        kinds = ["object:text-changed", "object:property-change:accessible-value",
+                 "object:property-change:accessible-name"]
+        pyatspi.Registry.registerEventListener(listen, *kinds)
+
+        def type_keys():
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Morvellan$",
+                            "windowfocus", "--sync"], check=True, timeout=10)
+            subprocess.run(["xdotool", "type", "--delay", "100", "4"], check=True, timeout=10)
+            subprocess.run(["xdotool", "key", "--delay", "100", "Return"], check=True, timeout=10)
+            return False
+
+        def announced():
+            result = any(kind.startswith("object:text-changed:insert") and name == "Vysledok (MB)"
+                         for kind, name in heard)
+            fill = any(kind == "object:property-change:accessible-value" and name == GAUGE for kind, name in heard)
+            return result and fill
+
+        started = time.monotonic()
+
+        def stop_when_heard():
+            if announced() or time.monotonic() - started > 20:
+                pyatspi.Registry.stop()
+                return False
+            return True
+
+        GLib.timeout_add(300, type_keys)
+        GLib.timeout_add(100, stop_when_heard)
+        pyatspi.Registry.start()
+        pyatspi.Registry.deregisterEventListener(listen, *kinds)
+
+        check(any(kind.startswith("object:text-changed:insert") and name == "Vysledok (MB)" for kind, name in heard),
+              "the new result was not announced; heard %s" % heard)
+        check(any(kind == "object:property-change:accessible-value" and name == GAUGE for kind, name in heard),
+              "the new fill was not announced; heard %s" % heard)
+        # 45 min of 6000000 bit/s video and 224 kbit/s audio: 1931.19 + 73.83 MB, 2005 of 4460 MB is 44 %
+        check(text_of(controls["Dlzka videa (min)"]) == "45", "the length reads %r" % text_of(controls["Dlzka videa (min)"]))
+        check(text_of(controls["Vysledok (MB)"]) == "2005", "the result reads %r, not 2005" % text_of(controls["Vysledok (MB)"]))
+        check(gauge_value(gauge) == 44, "the pie reads %s, not 44" % gauge_value(gauge))
+        check(any(o.getRoleName() == "label" and o.name == "44%" for o in walk(application)),
+              "no label reads 44%")
+    finally:
+        tool.terminate()
+        try:
+            tool.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            tool.kill()
+            tool.wait()
+
+
+if __name__ == "__main__":
+    main()
+    if failures:
+        print("%d checks failed" % len(failures))
+        sys.exit(1)
+    print("PASS: names, roles, values and the announced result, read through AT-SPI")

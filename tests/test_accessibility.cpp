@@ -1,0 +1,624 @@
+// What assistive technology and the eye get of the real window: the accessible names, roles and
+// values of the controls, what a recompute announces, and the contrast of every text under a light
+// and a dark desktop palette, measured on the pixels the controls paint.
+
+#include "dark_palette.h"
+#include "gui_harness.h"
+#include "window/keyed_line_edit.h"
+#include "window/pie_gauge.h"
+#include "window/speed_button.h"
+
+#include <QAccessible>
+#include <QStatusBar>
+
+#include <cmath>
+
+using namespace morvellan;
+using morvellan::testing::RecordingPlatform;
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio, from their definition.
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text as painted: the commonest colour of its area is what lies behind it, and the pixel that
+// stands out most from that is the text itself.
+struct PaintedText {
+    QColor text;
+    QColor background;
+    double contrast() const { return Contrast(text, background); }
+};
+
+PaintedText Measure(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[image.pixel(x, y) | 0xff000000];
+        }
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    QColor text = QColor::fromRgb(background);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (Contrast(QColor::fromRgb(it.key()), QColor::fromRgb(background)) > Contrast(text, QColor::fromRgb(background))) {
+            text = QColor::fromRgb(it.key());
+        }
+    }
+    return {text, QColor::fromRgb(background)};
+}
+
+// The widget that paints a control's text and the part of it where the text lies: inside the frame
+// of a field, right of the picture of a button.
+std::pair<QWidget*, QRect> TextArea(QWidget* control)
+{
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        return {box->lineEdit(), box->lineEdit()->rect()};
+    }
+    if (auto* spin = qobject_cast<DiscCountSpinBox*>(control)) {
+        auto* field = spin->findChild<QLineEdit*>();
+        return {field, field->rect()};
+    }
+    if (qobject_cast<QLineEdit*>(control) != nullptr) {
+        return {control, control->rect().adjusted(3, 3, -3, -3)};
+    }
+    if (auto* button = qobject_cast<SpeedButton*>(control)) {
+        const int left = button->icon().isNull() ? 3 : 3 + button->iconSize().width() + SpeedButton::kSpacing;
+        return {control, QRect(left, 3, control->width() - left - 3, control->height() - 6)};
+    }
+    if (dynamic_cast<Panel*>(control) != nullptr) {
+        return {control, control->rect().adjusted(2, 2, -2, -2)};
+    }
+    return {control, control->rect()};
+}
+
+// Measured with font smoothing off, so that every pixel of a stroke is painted in the text's own colour.
+PaintedText MeasureText(QWidget* control)
+{
+    const auto [painter, area] = TextArea(control);
+    QFont font = painter->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter->setFont(font);
+    return Measure(painter->grab().toImage(), area);
+}
+
+// The pie: the square around it (the window behind it), its outline at 12 o'clock, the empty disc and
+// the filled sector.
+struct PaintedPie {
+    QColor corner;
+    QColor outline;
+    QColor disc;
+    QColor sector;
+};
+
+PaintedPie MeasurePie(PieGauge* gauge)
+{
+    const QImage image = gauge->grab().toImage();
+    const QPoint centre = gauge->rect().center();
+    // at 11 o'clock the disc is still empty below 84 %; at 3 o'clock the sector lies from 25 % on
+    const QColor corner = image.pixelColor(1, 1);
+    QColor outline = corner; // the pixel of the edge at 12 o'clock that stands out most from the window
+    for (int y = 0; y <= 2; ++y) {
+        if (Contrast(image.pixelColor(centre.x(), y), corner) > Contrast(outline, corner)) {
+            outline = image.pixelColor(centre.x(), y);
+        }
+    }
+    return {corner, outline, image.pixelColor(centre + QPoint(-20, -35)), image.pixelColor(centre + QPoint(40, 0))};
+}
+
+QAccessibleInterface* Interface(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// What assistive technology is told while it lives. Qt tells it only when it listens (QAccessible is
+// active, as it is with a screen reader on the accessibility bus).
+class AnnouncementSpy {
+public:
+    struct Heard {
+        QAccessible::Event type;
+        QObject* object;
+        QString inserted;
+        QVariant value;
+    };
+
+    AnnouncementSpy()
+    {
+        heard().clear();
+        previous_ = QAccessible::installUpdateHandler(&AnnouncementSpy::record);
+    }
+    ~AnnouncementSpy() { QAccessible::installUpdateHandler(previous_); }
+
+    static QList<Heard>& heard()
+    {
+        static QList<Heard> list;
+        return list;
+    }
+
+private:
+    static void record(QAccessibleEvent* event)
+    {
+        Heard heard{event->type(), event->object(), {}, {}};
+        if (event->type() == QAccessible::TextUpdated) {
+            heard.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        } else if (event->type() == QAccessible::TextInserted) {
+            heard.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        } else if (event->type() == QAccessible::ValueChanged) {
+            heard.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        }
+        AnnouncementSpy::heard() << heard;
+    }
+
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// A platform that runs a probe in each of the recompute's pauses, while the result box shows its busy colours.
+class ProbingPlatform : public RecordingPlatform {
+public:
+    std::function<void()> whilePaused;
+    void pause(int milliseconds) override
+    {
+        RecordingPlatform::pause(milliseconds);
+        if (whilePaused) {
+            whilePaused();
+        }
+    }
+};
+
+} // namespace
+
+class TestAccessibility : public morvellan::testing::WindowTest {
+    Q_OBJECT
+
+    QPalette desktopPalette_;
+
+    QWidget* control(const QString& name) const
+    {
+        if (name == QLatin1String("StatusBar1")) {
+            return window->StatusBar1->findChild<QLabel*>(); // the version text
+        }
+        auto* found = window->findChild<QWidget*>(name);
+        if (found == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+
+    // Opens the window on a desktop with the given palette, as a desktop theme hands it over at start.
+    void openOn(const QString& palette)
+    {
+        QApplication::setPalette(palette == QLatin1String("dark") ? morvellan::testing::DarkDesktopPalette()
+                                                                  : desktopPalette_);
+        platform = std::make_unique<ProbingPlatform>();
+        static_cast<Application*>(qApp)->setPlatform(platform.get());
+        window = std::make_unique<TCalculator>(*platform);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    ProbingPlatform& probing() { return static_cast<ProbingPlatform&>(*platform); }
+
+    void type(QWidget* box, const QString& keys)
+    {
+        box->setFocus(Qt::TabFocusReason); // selects the whole text, as Tab does
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, keys);
+    }
+
+    // the contrast of every text control, for the record
+    void noteLowestContrast(const QString& palette)
+    {
+        double lowest = 100;
+        QString where;
+        for (const QString& name : textControls()) {
+            const double contrast = MeasureText(control(name)).contrast();
+            if (contrast < lowest) {
+                lowest = contrast;
+                where = name;
+            }
+        }
+        qInfo("lowest text contrast on the %s palette: %.2f:1 (%s)", qPrintable(palette), lowest, qPrintable(where));
+    }
+
+    static QStringList textControls()
+    {
+        return {QStringLiteral("Panel1"),     QStringLiteral("Panel3"),     QStringLiteral("Panel4"),
+                QStringLiteral("Label1"),     QStringLiteral("Label4"),     QStringLiteral("Label3"),
+                QStringLiteral("Label5"),     QStringLiteral("Label7"),     QStringLiteral("Label8"),
+                QStringLiteral("Label9"),     QStringLiteral("Label10"),    QStringLiteral("Label13"),
+                QStringLiteral("Label11"),    QStringLiteral("Label12"),    QStringLiteral("Label14"),
+                QStringLiteral("label6"),     QStringLiteral("Label2"),     QStringLiteral("Label18"),
+                QStringLiteral("Label16"),    QStringLiteral("Label17"),    QStringLiteral("ComboBox1"),
+                QStringLiteral("ComboBox3"),  QStringLiteral("ComboBox2"),  QStringLiteral("ComboBox4"),
+                QStringLiteral("ComboBox5"),  QStringLiteral("ComboBox6"),  QStringLiteral("ComboBox7"),
+                QStringLiteral("ComboBox8"),  QStringLiteral("ComboBox11"), QStringLiteral("ComboBox9"),
+                QStringLiteral("ComboBox10"), QStringLiteral("ComboBox12"), QStringLiteral("Bonus"),
+                QStringLiteral("Edit5"),      QStringLiteral("PocetDVD"),   QStringLiteral("SpeedButton1"),
+                QStringLiteral("SpeedButton2"), QStringLiteral("SpeedButton4"), QStringLiteral("SpeedButton5"),
+                QStringLiteral("StatusBar1")};
+    }
+
+private slots:
+    void initTestCase() { desktopPalette_ = QApplication::palette(); }
+
+    void cleanup()
+    {
+        closeWindow();
+        QApplication::setPalette(desktopPalette_);
+    }
+
+    void everyControlSaysWhatItIs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("value");
+
+        const int combo = QAccessible::ComboBox;
+        const int field = QAccessible::EditableText;
+        const int button = QAccessible::Button;
+        QTest::newRow("film length") << "ComboBox1" << "Dlzka videa (min)" << combo << "90";
+        QTest::newRow("film video") << "ComboBox3" << "Video (bit/s)" << combo << "6000000";
+        QTest::newRow("film audio 1") << "ComboBox2" << "Audio 1 (kbit/s)" << combo << "224";
+        QTest::newRow("film audio 2") << "ComboBox4" << "Audio 2 (kbit/s)" << combo << "0";
+        QTest::newRow("film audio 3") << "ComboBox5" << "Audio 3 (kbit/s)" << combo << "0";
+        QTest::newRow("menu 1 length") << "ComboBox6" << "Menu 1 dlzka (sekund)" << combo << "0";
+        QTest::newRow("menu 1 video") << "ComboBox7" << "Menu 1 video (bit/s)" << combo << "0";
+        QTest::newRow("menu 1 audio") << "ComboBox8" << "Menu 1 audio (kbit/s)" << combo << "0";
+        QTest::newRow("menu 2 length") << "ComboBox11" << "Menu 2 dlzka (sekund)" << combo << "0";
+        QTest::newRow("menu 2 video") << "ComboBox9" << "Menu 2 video (bit/s)" << combo << "0";
+        QTest::newRow("menu 2 audio") << "ComboBox10" << "Menu 2 audio (kbit/s)" << combo << "0";
+        QTest::newRow("bonus") << "Bonus" << "Bonus (MB)" << field << "0";
+        QTest::newRow("result") << "Edit5" << "Vysledok (MB)" << field << "4010";
+        QTest::newRow("disc count") << "PocetDVD" << "Pocet DVD/CD" << int(QAccessible::SpinBox) << "1";
+        QTest::newRow("medium") << "ComboBox12" << "Medium (MB)" << combo << "4460";
+        QTest::newRow("compute") << "SpeedButton1" << "Vypocet" << button << "";
+        QTest::newRow("fit") << "SpeedButton2" << "Dopasuj video do kapacity media" << button << "";
+        QTest::newRow("copy bit/s") << "SpeedButton4" << "Kopiruj video v bit/s do schranky" << button << "";
+        QTest::newRow("copy kbit/s") << "SpeedButton5" << "Kopiruj video v kbit/s do schranky" << button << "";
+        QTest::newRow("newer version") << "SpeedButton3" << "Hladaj novsiu verziu" << button << "";
+        QTest::newRow("pie") << "Gauge1" << "Zaplnenie media" << int(QAccessible::ProgressBar) << "89%";
+        QTest::newRow("percentage") << "Label2" << "89%" << int(QAccessible::StaticText) << "";
+        QTest::newRow("header") << "Panel1" << "Morvellan" << -1 << "";
+        QTest::newRow("video strip") << "Panel3" << "VIDEO" << -1 << "";
+        QTest::newRow("menu strip") << "Panel4" << "DVD MENU + BONUS" << -1 << "";
+    }
+
+    void everyControlSaysWhatItIs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QFETCH(int, role);
+        QFETCH(QString, value);
+
+        openOn(QStringLiteral("light"));
+        QWidget* widget = control(name);
+        QAccessibleInterface* face = Interface(widget);
+        QVERIFY(face != nullptr);
+        QCOMPARE(face->text(QAccessible::Name), accessibleName);
+        if (role >= 0) {
+            QCOMPARE(int(face->role()), role);
+        }
+        QCOMPARE(face->text(QAccessible::Value), value);
+        // a reader that lands on the text field inside a box hears the box's name and its text
+        if (auto* inner = qobject_cast<QComboBox*>(widget) != nullptr ? static_cast<QComboBox*>(widget)->lineEdit() : nullptr) {
+            QCOMPARE(Interface(inner)->text(QAccessible::Name), accessibleName);
+            QCOMPARE(Interface(inner)->text(QAccessible::Value), value);
+        }
+    }
+
+    void namesTellEveryControlApart()
+    {
+        openOn(QStringLiteral("light"));
+        // every control a user reaches, as assistive technology walks the window
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+            const QAccessible::Role role = face->role();
+            const bool insideABox = role == QAccessible::EditableText && face->parent() != nullptr &&
+                                    (face->parent()->role() == QAccessible::ComboBox ||
+                                     face->parent()->role() == QAccessible::SpinBox);
+            if (!insideABox && (role == QAccessible::ComboBox || role == QAccessible::EditableText ||
+                                role == QAccessible::SpinBox || role == QAccessible::Button ||
+                                role == QAccessible::ProgressBar)) {
+                names << face->text(QAccessible::Name);
+            }
+            for (int i = 0; i < face->childCount(); ++i) {
+                walk(face->child(i));
+            }
+        };
+        walk(Interface(window.get()));
+        QCOMPARE(names.size(), 21); // 12 combo boxes, 2 text fields, the spin box, 5 buttons and the pie
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+        for (const QString& name : names) {
+            QVERIFY2(!name.isEmpty() && !name.at(0).isDigit(), qPrintable(name)); // never a value for a name
+        }
+    }
+
+    void tooltipsAreTheDescriptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+
+        QTest::newRow("film video") << "ComboBox3" << "5859 (Kbit/s)";
+        QTest::newRow("fit") << "SpeedButton2" << "\"dopasuj\" do kapacity media";
+        QTest::newRow("copy bit/s") << "SpeedButton4" << "\"6000000\" bit/s = kopiruj do schranky";
+        QTest::newRow("newer version") << "SpeedButton3" << QStringLiteral("hladaj novšiu verziu...");
+    }
+
+    void tooltipsAreTheDescriptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        openOn(QStringLiteral("light"));
+        QCOMPARE(Interface(control(name))->text(QAccessible::Description), description);
+    }
+
+    void pieReadsAsTheFillPercentage_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("percent");
+
+        QTest::newRow("defaults: 4010 of 4460 MB") << "" << "" << 89;
+        QTest::newRow("45 min: 2005 of 4460 MB") << "ComboBox1" << "4" << 44;
+        QTest::newRow("650 MB medium: over full") << "ComboBox12" << "6" << 100;
+        QTest::newRow("15 min: 668 of 4460 MB") << "ComboBox1" << "1" << 14;
+    }
+
+    void pieReadsAsTheFillPercentage()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(int, percent);
+
+        openOn(QStringLiteral("light"));
+        if (!box.isEmpty()) {
+            type(control(box), keys);
+        }
+        QAccessibleInterface* face = Interface(window->Gauge1);
+        QCOMPARE(face->role(), QAccessible::ProgressBar);
+        QAccessibleValueInterface* value = face->valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 100);
+        QCOMPARE(value->currentValue().toInt(), percent);
+        QCOMPARE(face->text(QAccessible::Value), QString::number(percent) + QLatin1Char('%'));
+    }
+
+    void discCountReadsItsValueAndRange()
+    {
+        openOn(QStringLiteral("light"));
+        QAccessibleValueInterface* value = Interface(window->PocetDVD)->valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->minimumValue().toInt(), 1);
+        QCOMPARE(value->maximumValue().toInt(), 9);
+        QCOMPARE(value->currentValue().toInt(), 1);
+        type(window->PocetDVD, QString());
+        QTest::keyClick(window->PocetDVD, Qt::Key_Up);
+        QCOMPARE(value->currentValue().toInt(), 2);
+    }
+
+    void recomputeIsAnnounced()
+    {
+        openOn(QStringLiteral("light"));
+        if (!QAccessible::isActive()) {
+            QSKIP("Qt tells assistive technology only while one listens; test_accessibility_on_the_bus runs this "
+                  "with the accessibility bus on");
+        }
+        AnnouncementSpy spy;
+        type(window->ComboBox1, QStringLiteral("4")); // 45 min: 2005 MB, 44 %
+        QCOMPARE(window->Edit5->text(), QStringLiteral("2005"));
+        const auto heard = [](QObject* object, QAccessible::Event type, const std::function<bool(const AnnouncementSpy::Heard&)>& what) {
+            for (const AnnouncementSpy::Heard& heard : AnnouncementSpy::heard()) {
+                if (heard.object == object && heard.type == type && what(heard)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto result = [](const AnnouncementSpy::Heard& h) { return h.inserted == QLatin1String("2005"); };
+        QVERIFY(heard(window->Edit5, QAccessible::TextUpdated, result) ||
+                heard(window->Edit5, QAccessible::TextInserted, result));
+        QVERIFY(heard(window->Label2, QAccessible::NameChanged, [](const auto&) { return true; }));
+        // the pie is announced once the cycle is over, with the percentage it ends at
+        QTRY_VERIFY(heard(window->Gauge1, QAccessible::ValueChanged, [](const auto& h) { return h.value == 44; }));
+        const auto gaugeValues = std::count_if(AnnouncementSpy::heard().cbegin(), AnnouncementSpy::heard().cend(),
+                                               [&](const auto& h) { return h.object == window->Gauge1; });
+        QCOMPARE(gaugeValues, 1);
+    }
+
+    void lightDesktopPaintsTheColoursAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+
+        // the desktop's own light palette, and the window's fixed colours on it
+        const QPalette desktop = QApplication::palette();
+        const QColor face = desktop.color(QPalette::Button);
+        const QColor windowText = desktop.color(QPalette::WindowText);
+        const QColor boxText = desktop.color(QPalette::Text);
+        const QColor box = desktop.color(QPalette::Base);
+        QTest::newRow("header, blue") << "Panel1" << QColor(0, 0, 255) << face;
+        QTest::newRow("video strip, maroon") << "Panel3" << QColor(128, 0, 0) << face;
+        QTest::newRow("menu strip, maroon") << "Panel4" << QColor(128, 0, 0) << face;
+        QTest::newRow("film length label") << "Label1" << windowText << face;
+        QTest::newRow("menu 1 length, teal") << "Label8" << QColor(0, 128, 128) << face;
+        QTest::newRow("menu 1 video, teal") << "Label9" << QColor(0, 128, 128) << face;
+        QTest::newRow("menu 1 audio, teal") << "Label10" << QColor(0, 128, 128) << face;
+        QTest::newRow("menu 2 length, navy") << "Label13" << QColor(0, 0, 128) << face;
+        QTest::newRow("menu 2 video, navy") << "Label11" << QColor(0, 0, 128) << face;
+        QTest::newRow("menu 2 audio, navy") << "Label12" << QColor(0, 0, 128) << face;
+        QTest::newRow("bonus label, black") << "Label14" << QColor(0, 0, 0) << face;
+        QTest::newRow("result, red on silver") << "Edit5" << QColor(255, 0, 0) << QColor(192, 192, 192);
+        QTest::newRow("percentage, on the button highlight") << "Label2" << windowText << desktop.color(QPalette::Light);
+        QTest::newRow("film length box") << "ComboBox1" << boxText << box;
+        QTest::newRow("bonus box") << "Bonus" << boxText << box;
+        QTest::newRow("media box") << "ComboBox12" << boxText << box;
+    }
+
+    void lightDesktopPaintsTheColoursAsTheyAre()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+
+        openOn(QStringLiteral("light"));
+        window->ComboBox1->lineEdit()->deselect(); // the selection is the desktop's own pair of colours
+        const PaintedText painted = MeasureText(control(name));
+        QCOMPARE(painted.text, text);
+        QCOMPARE(painted.background, background);
+    }
+
+    void darkDesktopKeepsEveryTextReadable_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : textControls()) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void darkDesktopKeepsEveryTextReadable()
+    {
+        QFETCH(QString, name);
+
+        openOn(QStringLiteral("dark"));
+        window->ComboBox1->lineEdit()->deselect();
+        const PaintedText painted = MeasureText(control(name));
+        QVERIFY2(painted.contrast() >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                .arg(painted.text.name(), painted.background.name())
+                                .arg(painted.contrast(), 0, 'f', 2)));
+    }
+
+    void darkDesktopStillTellsTheMenusApart()
+    {
+        openOn(QStringLiteral("dark"));
+        const QColor menu1 = MeasureText(window->Label8).text;
+        const QColor menu2 = MeasureText(window->Label13).text;
+        const QColor film = MeasureText(window->Label1).text;
+        QVERIFY(menu1 != menu2);
+        QVERIFY(menu1 != film && menu2 != film);
+        QVERIFY(menu1.hslHue() == QColor(0, 128, 128).hslHue() && menu2.hslHue() == QColor(0, 0, 128).hslHue());
+    }
+
+    void lowestContrastOnEachPalette_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    void lowestContrastOnEachPalette()
+    {
+        QFETCH(QString, palette);
+        openOn(palette);
+        window->ComboBox1->lineEdit()->deselect();
+        noteLowestContrast(palette);
+        // on the light palette the colours are the window's own, red on silver the faintest of them
+        const double resultContrast = MeasureText(window->Edit5).contrast();
+        if (palette == QLatin1String("light")) {
+            QCOMPARE(qRound(resultContrast * 100), qRound(Contrast(QColor(255, 0, 0), QColor(192, 192, 192)) * 100));
+        } else {
+            QVERIFY(resultContrast >= 4.5);
+        }
+    }
+
+    void busyResultAndOverLimitVideoStayReadable_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    void busyResultAndOverLimitVideoStayReadable()
+    {
+        QFETCH(QString, palette);
+        openOn(palette);
+        // while the recompute pauses, the result box shows its busy colours, white on red
+        QList<PaintedText> busy;
+        probing().whilePaused = [&] { busy << MeasureText(window->Edit5); };
+        type(window->ComboBox1, QStringLiteral("4")); // 45 min
+        QVERIFY(!busy.isEmpty());
+        // a fit above 9000000 bit/s turns the video box red
+        QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(window->ComboBox3->text(), QStringLiteral("13629934"));
+        const PaintedText overLimit = MeasureText(window->ComboBox3);
+        QCOMPARE(overLimit.background, QColor(255, 0, 0));
+        if (palette == QLatin1String("light")) {
+            QCOMPARE(busy.first().text, QColor(Qt::white));
+            QCOMPARE(busy.first().background, QColor(255, 0, 0));
+            QCOMPARE(overLimit.text, QApplication::palette().color(QPalette::Text));
+        } else {
+            QVERIFY2(busy.first().contrast() >= 4.5, qPrintable(busy.first().text.name()));
+            QCOMPARE(busy.first().background, QColor(255, 0, 0));
+            QVERIFY2(overLimit.contrast() >= 4.5, qPrintable(overLimit.text.name()));
+        }
+    }
+
+    void pieStaysReadable_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("media");
+        QTest::addColumn<QColor>("lightSector");
+
+        QTest::newRow("light, 89 %: black") << "light" << "" << QColor(Qt::black);
+        QTest::newRow("light, too much: all red") << "light" << "6" << QColor(255, 0, 0);
+        QTest::newRow("dark, 89 %") << "dark" << "" << QColor();
+        QTest::newRow("dark, too much: all red") << "dark" << "6" << QColor();
+    }
+
+    void pieStaysReadable()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, media);
+        QFETCH(QColor, lightSector);
+
+        openOn(palette);
+        const bool full = !media.isEmpty();
+        if (full) {
+            type(window->ComboBox12, media); // 650 MB: the pie is full, and red
+            QCOMPARE(window->Gauge1->foreColour(), QColor(255, 0, 0));
+            QCOMPARE(window->Gauge1->percent(), 100);
+        }
+        const PaintedPie pie = MeasurePie(window->Gauge1);
+        if (!full) {
+            QCOMPARE(pie.disc, QColor(Qt::white));
+        }
+        if (palette == QLatin1String("light")) {
+            QCOMPARE(pie.sector, lightSector);
+            QCOMPARE(pie.corner, QApplication::palette().color(QPalette::Button));
+            return;
+        }
+        // the pie's edge against the window, and the filled part against the empty one
+        QVERIFY2(Contrast(pie.outline, pie.corner) >= 4.5, qPrintable(pie.outline.name() + " on " + pie.corner.name()));
+        QVERIFY2(Contrast(pie.sector, QColor(Qt::white)) >= 4.5, qPrintable(pie.sector.name()));
+        if (!full) {
+            QVERIFY2(Contrast(pie.disc, pie.corner) >= 4.5, qPrintable(pie.corner.name()));
+        }
+        qInfo("pie on the dark palette: outline %.2f:1 against the window, sector %.2f:1 against the disc",
+              Contrast(pie.outline, pie.corner), Contrast(pie.sector, QColor(Qt::white)));
+    }
+};
+
+MORVELLAN_GUI_TEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

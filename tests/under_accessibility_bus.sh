@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Runs a command the way a screen reader's user runs the tool: on X11 (Xvfb), with a private D-Bus
+# session bus carrying the AT-SPI accessibility bus and its registry, and Qt's accessibility on.
+# Everything it starts it stops again, whatever the command does.
+# Usage: under_accessibility_bus.sh COMMAND [ARGUMENTS...]
+set -euo pipefail
+work=$(mktemp -d)
+pids=()
+# A process and all it started, the youngest first, so that each parent is still there to reap its child.
+stop_tree() {
+    local child
+    for child in $(pgrep -P "$1" || true); do
+        stop_tree "$child"
+    done
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 1 40); do
+        kill -0 "$1" 2>/dev/null || break
+        [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ] && break
+        sleep 0.05
+    done
+}
+cleanup() {
+    # newest first: the accessibility bus before the session bus it is registered on, the display last
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        stop_tree "${pids[i]}"
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# the buses' sockets and Qt's runtime files stay in here, apart from any other run
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# A session bus of our own, so that nothing of the user's desktop is seen or touched.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
+pids+=($!)
+for _ in $(seq 1 100); do
+    [ -s "$work/bus" ] && break
+    sleep 0.05
+done
+[ -s "$work/bus" ] || { echo "dbus-daemon did not start:"; cat "$work/dbus.log"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# The accessibility bus: the launcher registers org.a11y.Bus on the session bus and starts the bus
+# itself.
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || launcher=/usr/lib/at-spi2-core/at-spi-bus-launcher
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+pids+=($!)
+# (asked without starting it: the session bus would otherwise start a launcher of its own)
+owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 1 100); do
+    owned && break
+    sleep 0.05
+done
+owned || { echo "the accessibility bus did not start:"; cat "$work/launcher.log"; exit 1; }
+a11y_bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+    sed -n 's/.*string "\(.*\)"/\1/p')
+
+# The registry, started here rather than by the bus on first demand, so that it is ours to stop.
+registryd=/usr/libexec/at-spi2-registryd
+[ -x "$registryd" ] || registryd=/usr/lib/at-spi2-core/at-spi2-registryd
+"$registryd" >"$work/registryd.log" 2>&1 &
+pids+=($!)
+registered() {
+    dbus-send --bus="$a11y_bus" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 1 100); do
+    registered && break
+    sleep 0.05
+done
+registered || { echo "the accessibility registry did not start:"; cat "$work/registryd.log"; exit 1; }
+
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+set +e
+"$@"
+status=$?
+set -e
+exit $status
