@@ -543,6 +543,30 @@ private slots:
         }
     }
 
+    void followsTheDesktopWhenItTurnsDarkAndBack()
+    {
+        openOn(QStringLiteral("light"));
+        window->ComboBox1->lineEdit()->deselect();
+        const auto lowestContrast = [this] {
+            double lowest = 100;
+            for (const QString& name : textControls()) {
+                lowest = std::min(lowest, MeasureText(control(name)).contrast());
+            }
+            return lowest;
+        };
+        QApplication::setPalette(morvellan::testing::DarkDesktopPalette());
+        QTRY_VERIFY2(lowestContrast() >= 4.5, qPrintable(QString::number(lowestContrast())));
+        QCOMPARE(MeasureText(window->Label1).background, QColor(49, 54, 59)); // the dark button face
+
+        QApplication::setPalette(desktopPalette_);
+        QTRY_COMPARE(MeasureText(window->Label8).text, QColor(0, 128, 128));
+        QCOMPARE(MeasureText(window->Label8).background, desktopPalette_.color(QPalette::Button));
+        QCOMPARE(MeasureText(window->Label1).text, desktopPalette_.color(QPalette::WindowText));
+        QCOMPARE(MeasureText(window->Edit5).text, QColor(255, 0, 0));
+        QCOMPARE(MeasureText(window->Label2).background, desktopPalette_.color(QPalette::Light));
+        QCOMPARE(MeasureText(window->Bonus).text, desktopPalette_.color(QPalette::Text));
+    }
+
     void busyResultAndOverLimitVideoStayReadable_data()
     {
         QTest::addColumn<QString>("palette");

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -177,6 +178,47 @@ void AnnounceGaugeValue(PieGauge* gauge)
     });
 }
 
+// A desktop that turns from light to dark, or back, while the tool runs: once every control has its
+// new palette, the window's own backgrounds follow the desktop and every text is painted again.
+class DesktopPaletteFollower final : public QObject {
+public:
+    explicit DesktopPaletteFollower(TCalculator& window)
+        : QObject(&window)
+        , window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange && !pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void setBackground(QWidget* widget, QPalette::ColorRole desktopRole)
+    {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QGuiApplication::palette().color(desktopRole));
+        widget->setPalette(palette);
+    }
+
+    void follow()
+    {
+        pending_ = false;
+        setBackground(&window_, QPalette::Button);      // the window lies in the button face
+        setBackground(window_.Label2, QPalette::Light); // the percentage in the button highlight
+        RepaintAllText(&window_);
+        window_.update();
+    }
+
+    TCalculator& window_;
+    bool pending_ = false;
+};
+
 } // namespace
 
 void InstallAccessibleInterfaces()
@@ -227,6 +269,7 @@ void MakeAccessible(TCalculator& window)
     }
     AnnounceGaugeValue(window.Gauge1);
     KeepAllTextReadable(&window);
+    new DesktopPaletteFollower(window);
 }
 
 } // namespace morvellan

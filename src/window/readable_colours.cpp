@@ -13,6 +13,7 @@ namespace morvellan {
 namespace {
 
 const char* const kWantedTextColour = "morvellanWantedTextColour"; // the fixed colour a control was given
+const char* const kRepainted = "morvellanTextRepainted"; // the desktop's text colour was replaced by a variant
 
 double Linear(double channel)
 {
@@ -98,18 +99,29 @@ void SetReadableTextColour(QWidget* control, const QColor& wanted)
 
 void KeepTextReadable(QWidget* control)
 {
-    if (!IsDarkPalette(QGuiApplication::palette())) {
-        return; // the light desktop keeps every colour as it is
+    const bool dark = IsDarkPalette(QGuiApplication::palette());
+    const QVariant wanted = control->property(kWantedTextColour);
+    if (!dark && !wanted.isValid() && !control->property(kRepainted).toBool()) {
+        return; // the light desktop's own colours, untouched
     }
-    const QColor background = control->palette().color(control->backgroundRole());
-    PaintText(control, ReadableVariant(WantedTextColour(control), background));
+    const QColor colour = WantedTextColour(control);
+    const QColor painted = dark ? ReadableVariant(colour, control->palette().color(control->backgroundRole())) : colour;
+    if (!wanted.isValid() && painted != colour) {
+        control->setProperty(kRepainted, true);
+    }
+    PaintText(control, painted);
 }
 
 void KeepAllTextReadable(QWidget* window)
 {
     if (!IsDarkPalette(QGuiApplication::palette())) {
-        return;
+        return; // nothing to do on a light desktop, unless it was dark before (RepaintAllText)
     }
+    RepaintAllText(window);
+}
+
+void RepaintAllText(QWidget* window)
+{
     KeepTextReadable(window);
     for (QWidget* control : window->findChildren<QWidget*>()) {
         KeepTextReadable(control);

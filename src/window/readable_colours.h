@@ -34,10 +34,15 @@ QColor ReadableOn(const QColor& wanted, const QColor& background);
 void SetReadableTextColour(QWidget* control, const QColor& wanted);
 
 // Paints the control's text (its fixed colour, or the desktop's) readable against its present
-// background; call it after changing the background. Nothing changes on a light desktop palette.
+// background; call it after changing the background. On a light desktop palette a control keeps its
+// colours, or gets back the ones it had before the desktop was dark.
 void KeepTextReadable(QWidget* control);
 
-// KeepTextReadable for the window and every control in it.
+// KeepTextReadable for the window and every control in it, as the window is made: nothing to do on a
+// light desktop.
 void KeepAllTextReadable(QWidget* window);
+
+// The same after the desktop palette changed, from dark to light too.
+void RepaintAllText(QWidget* window);
 
 } // namespace morvellan
