@@ -213,9 +213,9 @@ void TCalculator::createControls()
     setWindowTitle(ApplicationTitle());
     setWindowIcon(PictureIcon(Picture::WindowIcon));
     setFixedSize(481, 354);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The classic faces, MS Sans Serif and Times New Roman, in their metric equivalents named directly:
+    // asking for a face that is not installed sends fontconfig through every font for a substitute.
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     setFont(font);
     QPalette windowPalette = palette();
@@ -226,7 +226,7 @@ void TCalculator::createControls()
     Panel2->setGeometry(8, 40, 465, 289);
     Panel1 = new Panel(QStringLiteral("Morvellan"), this);
     Panel1->setGeometry(8, 8, 465, 33);
-    QFont headerFont(QStringLiteral("Times New Roman"));
+    QFont headerFont(QStringLiteral("Liberation Serif"));
     headerFont.setPixelSize(19);
     headerFont.setBold(true);
     Panel1->setFont(headerFont);

@@ -4,17 +4,34 @@
 #include "typed_key.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
 namespace morvellan {
 
+namespace {
+
+QCompleter* IdleCompleter()
+{
+    static QCompleter* idle = new QCompleter(QCoreApplication::instance());
+    return idle;
+}
+
+} // namespace
+
 CompletingComboBox::CompletingComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    setLineEdit(new QLineEdit(this)); // editable; cheaper at start-up than setEditable's default completer
-    setCompleter(nullptr);            // the completion is ours
+    // Editable, with the completion of our own. Qt gives a line edit without a completer one of its own
+    // (a dozen models and connections each); every box's line edit borrows one idle completer instead,
+    // until the box drops it.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(IdleCompleter());
+    setLineEdit(edit);
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     setFocusPolicy(Qt::StrongFocus); // the wheel never takes the focus
