@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <QLineEdit>
@@ -400,6 +401,31 @@ private slots:
         QCOMPARE(window->ComboBox3->text(), QStringLiteral("5000000"));
         QCOMPARE(VideoBackground(*window), QGuiApplication::palette().color(QPalette::Base));
         QCOMPARE(window->Edit5->text(), QStringLiteral("1683")); // 45 min at 5 Mbit/s
+    }
+
+    void aContextMenuOverTheBonusBoxIsNotLeavingIt()
+    {
+        focus(window->Bonus);
+        const int before = recomputes();
+        bool menuShown = false;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menuShown = true;
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        closer.start();
+        // a right click, as the window system reports it: the field's own menu (cut, copy, paste ...)
+        const QPoint inside = window->Bonus->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, window->Bonus->mapToGlobal(inside));
+        QSpontaneKeyEvent::setSpontaneous(&click);
+        QApplication::instance()->notify(window->Bonus, &click);
+        QTRY_VERIFY(menuShown);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(recomputes(), before);
+        QCOMPARE(window->focusWidget(), window->Bonus);
     }
 
     // Scrolling past the window changes nothing; over the box being edited the wheel steps like Up and Down.
