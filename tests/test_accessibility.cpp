@@ -8,6 +8,7 @@
 #include "window/pie_gauge.h"
 #include "window/speed_button.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QStatusBar>
 
@@ -351,6 +352,24 @@ private slots:
         for (const QString& name : names) {
             QVERIFY2(!name.isEmpty() && !name.at(0).isDigit(), qPrintable(name)); // never a value for a name
         }
+    }
+
+    void comboBoxOpensAndClosesItsListOnRequest()
+    {
+        openOn(QStringLiteral("light"));
+        QAccessibleInterface* face = Interface(window->ComboBox2);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        QVERIFY(face->state().editable && face->state().expandable && !face->state().expanded);
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(window->ComboBox2->view()->isVisible());
+        QVERIFY(face->state().expanded);
+        QCOMPARE(face->child(0)->role(), QAccessible::List);
+        QCOMPARE(face->child(0)->childCount(), 15); // the audio list
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!window->ComboBox2->view()->isVisible());
+        QCOMPARE(window->ComboBox2->text(), QStringLiteral("224")); // opening and closing chose nothing
     }
 
     void tooltipsAreTheDescriptions_data()

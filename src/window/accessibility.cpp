@@ -80,7 +80,9 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.editable = box()->isEditable();
         state.expandable = true;
-        state.expanded = box()->view() != nullptr && box()->view()->isVisible();
+        // the list is made on its first opening: asking the box for it would make it now
+        const auto* list = box()->findChild<QAbstractItemView*>();
+        state.expanded = list != nullptr && list->isVisible();
         return state;
     }
 
