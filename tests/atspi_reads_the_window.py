@@ -109,6 +109,9 @@ def main():
         if not check(application is not None, "the window never appeared on the accessibility bus"):
             return
         controls = controls_by_name(application)
+        windows = [o for o in application if o is not None]
+        check([(w.getRoleName(), w.name) for w in windows] == [("frame", "Morvellan")],
+              "the application shows %s, not one frame named Morvellan" % [(w.getRoleName(), w.name) for w in windows])
 
         # every field by its own name, in its role, with its text as its value
         for role, name, text in FIELDS:

@@ -192,6 +192,9 @@ class TestAccessibility : public morvellan::testing::WindowTest {
 
     QWidget* control(const QString& name) const
     {
+        if (name == window->objectName()) {
+            return window.get();
+        }
         if (name == QLatin1String("StatusBar1")) {
             return window->StatusBar1->findChild<QLabel*>(); // the version text
         }
@@ -299,6 +302,7 @@ private slots:
         QTest::newRow("newer version") << "SpeedButton3" << "Hladaj novsiu verziu" << button << "";
         QTest::newRow("pie") << "Gauge1" << "Zaplnenie media" << int(QAccessible::ProgressBar) << "89%";
         QTest::newRow("percentage") << "Label2" << "89%" << int(QAccessible::StaticText) << "";
+        QTest::newRow("window") << "Calculator" << "Morvellan" << int(QAccessible::Window) << "";
         QTest::newRow("header") << "Panel1" << "Morvellan" << -1 << "";
         QTest::newRow("video strip") << "Panel3" << "VIDEO" << -1 << "";
         QTest::newRow("menu strip") << "Panel4" << "DVD MENU + BONUS" << -1 << "";

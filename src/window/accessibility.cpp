@@ -159,6 +159,10 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     if (className == QLatin1String(PieGauge::staticMetaObject.className())) {
         return new AccessibleGauge(static_cast<PieGauge*>(object));
     }
+    if (className == QLatin1String(TCalculator::staticMetaObject.className())) {
+        // a window, which readers announce by its title when it becomes active, not a mere area
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
     return nullptr;
 }
 
