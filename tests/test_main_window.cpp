@@ -57,6 +57,17 @@ private slots:
         QVERIFY(!window->windowIcon().isNull());
     }
 
+    void desktopFontIsLeftAsItWas()
+    {
+        // the window borrows the application's font while it makes its controls; dialogs and
+        // tooltips keep the desktop's
+        const QFont desktop = QApplication::font();
+        TCalculator second(*platform);
+        QCOMPARE(QApplication::font(), desktop);
+        QCOMPARE(second.font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(second.font().pixelSize(), 11);
+    }
+
     void firstShowHasTheDefaultFiguresAndFocus()
     {
         QCOMPARE(window->Edit5->text(), QStringLiteral("4010"));

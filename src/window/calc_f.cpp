@@ -17,7 +17,9 @@
 #include "recompute_cycle.h"
 #include "update/version_check.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -218,6 +220,11 @@ void TCalculator::createControls()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     setFont(font);
+    // Every line edit first lays out its empty text in the application's font, before it takes its own:
+    // with the window's font standing in while the controls are made, no other face is loaded for that.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(font);
+    const auto restoreDesktopFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
     setPalette(windowPalette);
