@@ -10,8 +10,8 @@ enum class Picture {
     Globe,      // the globe with a magnifying glass on the version button, 32 x 32
 };
 
-// A picture, rendered from its drawing when the program was built, at its size and twice that size
-// (the window icon also at the sizes task bars ask for).
+// A picture, rendered from its drawing when the program was built: the buttons' pictures at their size
+// and twice that size, the window icon as its one 64 x 64 picture (the window manager scales it).
 QIcon PictureIcon(Picture picture);
 
 } // namespace morvellan
