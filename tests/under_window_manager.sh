@@ -22,6 +22,14 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 
+# A session bus of its own, as every desktop has: without one Qt's attempt to start one fails inside
+# libdbus, which leaks (and LeakSanitizer says so).
+if command -v dbus-daemon >/dev/null; then
+    eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+            awk 'NR == 1 { print "export DBUS_SESSION_BUS_ADDRESS=" $0 } NR == 2 { print "bus=" $0 }')"
+    pids+=("$bus")
+fi
+
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do
