@@ -27,10 +27,10 @@ int main(int argc, char** argv)
            "#include <cstdint>\n\nnamespace morvellan::pictures {\n\n"
            "struct Rendered {\n    int size;\n    const std::uint32_t* pixels; // premultiplied ARGB\n};\n";
     for (int i = 2; i < argc; ++i) {
-        const QString spec = QString::fromLocal8Bit(argv[i]);
-        const QString name = spec.section(QLatin1Char('='), 0, 0);
-        const QString drawing = spec.section(QLatin1Char('='), 1).section(QLatin1Char(':'), 0, -2);
-        const QStringList sizes = spec.section(QLatin1Char(':'), -1).split(QLatin1Char(','));
+        const QString request = QString::fromLocal8Bit(argv[i]);
+        const QString name = request.section(QLatin1Char('='), 0, 0);
+        const QString drawing = request.section(QLatin1Char('='), 1).section(QLatin1Char(':'), 0, -2);
+        const QStringList sizes = request.section(QLatin1Char(':'), -1).split(QLatin1Char(','));
         QSvgRenderer renderer(drawing);
         if (!renderer.isValid()) {
             std::fprintf(stderr, "render_pictures: cannot read %s\n", qPrintable(drawing));
