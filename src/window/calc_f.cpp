@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace morvellan {
 
@@ -421,19 +422,41 @@ void TCalculator::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         centreOnScreen();
+        // A window manager frames the window only once it is mapped, and may place it without moving it
+        // or painting it again: for a while the window looks for its frame, besides the events below.
+        auto* frameWatch = new QTimer(this);
+        frameWatch->setInterval(50);
+        connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, ticks = 0]() mutable {
+            if (centreWithFrame() || ++ticks == 40) {
+                frameWatch->deleteLater();
+            }
+        });
+        frameWatch->start();
     }
+}
+
+bool TCalculator::centreWithFrame()
+{
+    // Once the frame is known, the whole framed window is centred, so that it does not sit half a title
+    // bar off, until it is seen centred once (a busy window manager may still place it after our move);
+    // after that the user moves it as they like.
+    if (centredWithFrame_ || !isVisible() || frameGeometry() == geometry()) {
+        return centredWithFrame_;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr ||
+        (frameGeometry().center() - screen->availableGeometry().center()).manhattanLength() <= 1) {
+        centredWithFrame_ = true;
+    } else {
+        centreOnScreen();
+    }
+    return centredWithFrame_;
 }
 
 bool TCalculator::event(QEvent* event)
 {
-    // A window manager frames the window only once it is mapped, and may place it without moving it:
-    // the first event that finds the frame known (at the latest the first paint) centres the whole
-    // framed window again, once, so that it does not sit half a title bar off.
-    if (!centredWithFrame_ && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) &&
-        frameGeometry() != geometry()) {
-        centredWithFrame_ = true;
-        centreOnScreen();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) {
+        centreWithFrame();
     }
     return QWidget::event(event);
 }

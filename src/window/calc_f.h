@@ -102,6 +102,7 @@ private:
     void createControls();
     void wireHandlers();
     void centreOnScreen();
+    bool centreWithFrame(); // true once the framed window has been centred
     void moveFocus(const std::function<void()>& move);
 
     bool centredWithFrame_ = false; // the framed window was centred once its frame was known
