@@ -33,26 +33,9 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-# A session bus of our own, so that nothing of the user's desktop is seen or touched.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
-pids+=($!)
-for _ in $(seq 1 100); do
-    [ -s "$work/bus" ] && break
-    sleep 0.05
-done
-[ -s "$work/bus" ] || { echo "dbus-daemon did not start:"; cat "$work/dbus.log"; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+source "$(dirname "$0")/virtual_session.sh"
+start_display
+start_session_bus
 
 # The accessibility bus: the launcher registers org.a11y.Bus on the session bus and starts the bus
 # itself.

@@ -1,0 +1,32 @@
+# Sourced by the scripts that run a test in a session of its own: a virtual display and a session bus.
+# The sourcing script provides $work (a private folder) and the array pids (what its cleanup stops).
+
+# waits for a started program to write its first line into a file, or says why it did not
+wait_for_line() {
+    local file=$1 program=$2 log=$3
+    for _ in $(seq 1 100); do
+        [ -s "$file" ] && return 0
+        sleep 0.05
+    done
+    echo "$program did not start:"
+    cat "$log"
+    exit 1
+}
+
+# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    wait_for_line "$work/display" Xvfb "$work/xvfb.log"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# A session bus of its own, as every desktop has, so that nothing of the user's desktop is seen or
+# touched.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
+    pids+=($!)
+    wait_for_line "$work/bus" dbus-daemon "$work/dbus.log"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
