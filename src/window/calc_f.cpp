@@ -440,12 +440,15 @@ bool TCalculator::centreWithFrame()
     // Once the frame is known, the whole framed window is centred, so that it does not sit half a title
     // bar off, until it is seen centred once (a busy window manager may still place it after our move);
     // after that the user moves it as they like.
-    if (centredWithFrame_ || !isVisible() || frameGeometry() == geometry()) {
+    if (centredWithFrame_ || !isVisible()) {
         return centredWithFrame_;
     }
+    const QRect frame = frameGeometry();
+    if (frame == geometry()) {
+        return false; // not framed yet
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr ||
-        (frameGeometry().center() - screen->availableGeometry().center()).manhattanLength() <= 1) {
+    if (screen == nullptr || (frame.center() - screen->availableGeometry().center()).manhattanLength() <= 1) {
         centredWithFrame_ = true;
     } else {
         centreOnScreen();
