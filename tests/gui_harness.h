@@ -47,6 +47,8 @@ public:
     // is what a user's would.
     bool realDialogs = false;
     std::function<void()> whileWarningShows; // with real dialogs: runs while each warning is on the screen
+    // With real dialogs: answers each warning instead of Enter, as soon as it is on the screen, active or not.
+    std::function<void(QWidget* box)> answerWarning;
 
     void showWarning(const QString& text) override
     {
@@ -58,11 +60,16 @@ public:
         closer.setInterval(10);
         QObject::connect(&closer, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (box != nullptr && box->isActiveWindow()) {
-                closer.stop();
-                if (whileWarningShows) {
-                    whileWarningShows();
-                }
+            if (box == nullptr || !box->isVisible() || !(answerWarning || box->isActiveWindow())) {
+                return;
+            }
+            closer.stop();
+            if (whileWarningShows) {
+                whileWarningShows();
+            }
+            if (answerWarning) {
+                answerWarning(box);
+            } else {
                 QTest::keyClick(box, Qt::Key_Return);
             }
         });

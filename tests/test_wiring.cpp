@@ -84,23 +84,57 @@ private slots:
     void enterInBonusWithAnEmptyMenuLengthWarnsTwice_data()
     {
         QTest::addColumn<bool>("realDialogs");
-        QTest::newRow("recorded warnings") << false;
+        QTest::addColumn<bool>("answeredByAnotherProgram");
+        QTest::newRow("recorded warnings") << false << false;
         // the window is active again only some time after the dialog closes
-        QTest::newRow("real warning dialogs") << true;
+        QTest::newRow("real warning dialogs") << true << false;
+        // Another program focuses the first warning itself and types Return into it, as automation and
+        // some assistive tools do. The warning is gone before the program lets the key go, so the key stays
+        // down and repeats until a second later; the second warning stays up until it is answered.
+        QTest::newRow("real warning dialogs, the first answered by another program") << true << true;
     }
 
     void enterInBonusWithAnEmptyMenuLengthWarnsTwice()
     {
         QFETCH(bool, realDialogs);
+        QFETCH(bool, answeredByAnotherProgram);
+        if (answeredByAnotherProgram && QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("another program answers a dialog through the X server");
+        }
+        const auto releaseReturn = qScopeGuard([] {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Return")});
+        });
         empty(window->ComboBox6);
         focus(window->Bonus);
         platform->warnings.clear();
         platform->realDialogs = realDialogs;
+        if (answeredByAnotherProgram) {
+            platform->answerWarning = [this](QWidget* box) {
+                const QString id = QString::number(box->winId());
+                if (platform->warnings.size() == 1) {
+                    QProcess::startDetached(QStringLiteral("sh"),
+                                            {QStringLiteral("-c"), QStringLiteral("xdotool windowfocus --sync %1; "
+                                                                                  "xdotool key --delay 1000 --window %1 Return")
+                                                                       .arg(id)});
+                    return;
+                }
+                QTest::qWait(1000); // while the key repeats, the warning stays
+                QVERIFY(box->isVisible());
+                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Return")});
+                QTest::keyClick(box, Qt::Key_Return);
+            };
+        }
         const int before = recomputes();
         QTest::keyClick(window->Bonus, Qt::Key_Return);
         QCOMPARE(platform->warnings, (QStringList{"Vkladaj len celé císla !!!", "Vkladaj len celé císla !!!"}));
         QCOMPARE(recomputes(), before + 2);
         QCOMPARE(window->focusWidget(), window->ComboBox1); // the window's focus, active or not yet
+        // and nothing more comes once the window is active again, however long it takes
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        QTest::qWait(500);
+        QCOMPARE(platform->warnings.size(), 2);
+        QCOMPARE(recomputes(), before + 2);
     }
 
     // A dialog coming to the front is not the focus leaving a box: the disc count keeps its typed 0

@@ -22,6 +22,36 @@ namespace morvellan {
 
 namespace {
 
+// A dialog answers only keys pressed while it is up. A key held down, or stuck down by a program that
+// pressed it and never let go, repeats: its repeats would answer each dialog the moment it appears, and
+// a warning that comes back after every answer would come and go for as long as the key repeats. A
+// repeat is a press flagged so, or one that comes at the very time of the release before it, as the
+// X server sends repeats when it is not asked to mark them.
+class RepeatedKeysIgnored final : public QObject {
+public:
+    RepeatedKeysIgnored() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+            event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            if (!key->isAutoRepeat()) {
+                released_ = {key->key(), key->timestamp()};
+            }
+            return false;
+        }
+        return key->isAutoRepeat() || (key->key() == released_.first && key->timestamp() == released_.second);
+    }
+
+private:
+    std::pair<int, quint64> released_{0, 0}; // the last key let go, and when
+};
+
 void CentreOnScreen(QMessageBox& box)
 {
     box.adjustSize();
@@ -93,6 +123,7 @@ void ShowSimpleBox(QMessageBox::Icon icon, const QString& title, const QString& 
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    const RepeatedKeysIgnored fresh;
     CentreOnScreen(box);
     box.exec();
 }
@@ -107,6 +138,7 @@ void Platform::showWarning(const QString& text)
 DialogAnswer Platform::askConfirmation(const QString& text)
 {
     ConfirmationBox box(text);
+    const RepeatedKeysIgnored fresh;
     CentreOnScreen(box);
     box.exec();
     return box.answer();
