@@ -84,11 +84,15 @@ def text_of(accessible):
     return None
 
 
+# AT-SPI calls a push button "push button" up to at-spi2 2.48 (Debian 12), "button" after it (Debian 13).
+PUSH_BUTTON = ("push button", "button")
+
+
 def controls_by_name(application):
     found = {}
     for accessible in walk(application):
         role = accessible.getRoleName()
-        if role in ("combo box", "text", "spin button", "push button", "progress bar"):
+        if role in ("combo box", "text", "spin button", "progress bar") + PUSH_BUTTON:
             parent = accessible.parent
             if role == "text" and parent is not None and parent.getRoleName() in ("combo box", "spin button"):
                 continue  # the text field inside a box, which says its box's name
@@ -122,7 +126,7 @@ def main():
         for name in BUTTONS:
             control = controls.get(name)
             if check(control is not None, "no button named %r" % name):
-                check(control.getRoleName() == "push button", "%r is a %s" % (name, control.getRoleName()))
+                check(control.getRoleName() in PUSH_BUTTON, "%r is a %s" % (name, control.getRoleName()))
         gauge = controls.get(GAUGE)
         if check(gauge is not None, "no pie named %r" % GAUGE):
             check(gauge.getRoleName() == "progress bar", "the pie is a %s" % gauge.getRoleName())
