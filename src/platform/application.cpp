@@ -5,6 +5,11 @@
 
 #include "platform.h"
 
+// The project's version (project() in the top CMakeLists.txt), the one the package and the metadata carry.
+#ifndef MORVELLAN_VERSION
+#error "MORVELLAN_VERSION is defined by the build"
+#endif
+
 namespace morvellan {
 
 namespace {
@@ -27,7 +32,7 @@ Application::Application(int&, char** argv)
 {
     // No display name: Qt would append it to every window title ("Warning — Morvellan").
     setApplicationName(QStringLiteral("morvellan"));
-    setApplicationVersion(QStringLiteral("2.4"));
+    setApplicationVersion(QStringLiteral(MORVELLAN_VERSION));
     setDesktopFileName(QStringLiteral("io.github.morvellan.Morvellan"));
 }
 

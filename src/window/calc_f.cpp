@@ -31,6 +31,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
+// The project's version (project() in the top CMakeLists.txt), the one the package and the metadata carry.
+#ifndef MORVELLAN_VERSION
+#error "MORVELLAN_VERSION is defined by the build"
+#endif
+
 namespace morvellan {
 
 namespace {
@@ -338,7 +343,7 @@ void TCalculator::createControls()
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 335, 481, 19);
-    auto* version = new QLabel(QStringLiteral("verzia 2.4"), StatusBar1);
+    auto* version = new QLabel(QStringLiteral("verzia " MORVELLAN_VERSION), StatusBar1);
     version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(version, 1);
 
