@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Costs of the recompute cycle and of each arithmetic operation, on the extended type this binary
 // was built with (bench_core: x87 long double here; bench_core_emulated: the emulated type).
 

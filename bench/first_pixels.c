@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // first_pixels PROGRAM [ARGS...]: start-up as a user sees it, measured from outside the program.
 // Starts PROGRAM and prints the milliseconds from starting it to the first damage (the first pixels
 // drawn) of a top-level window it creates, then its peak resident memory, "first_pixels_ms N peak_kib N",

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: the smallest Qt Widgets window, a label in a fixed-size window.
 
 #include "platform/first_paint_probe.h"

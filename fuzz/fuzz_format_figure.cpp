@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any extended value (sign, 64-bit significand, exponent) writes a figure text that
 // reads back to the same value to 15 significant digits.
 

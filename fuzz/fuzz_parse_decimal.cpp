@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the decimal parse never crashes, agrees with the C library's correctly rounded
 // strtold where both read the text, and its figure text reads back to the same 15 digits.
 

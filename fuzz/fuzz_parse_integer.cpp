@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the integer parse never crashes, fails only with its own message, and agrees
 // with a plain reading of the decimal form.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Morvellan: how much a video disc project takes and whether it fits on the chosen discs.
 
 #include "platform/application.h"

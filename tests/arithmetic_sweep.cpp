@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded sweep of random field texts through the arithmetic, printing one hash per chunk of cases.
 // Built on each extended type; the two outputs must be identical, case for case.
 //   arithmetic_sweep SEED COUNT [--dump]

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader gets of the window, read through the real accessibility bus (AT-SPI).
 
 Starts the program, finds its window through the AT-SPI registry, checks the name and role of every

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core refuses to build under value-changing flags, and says why; without them the same header builds.
 # Compiles src/arithmetic/extended.h on its own (syntax only) with the compiler of the build.
 function(compile_core_header flag result_var output_var)

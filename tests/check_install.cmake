@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install puts the program, the desktop entry, the icon and the metadata where desktops look.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE result OUTPUT_QUIET)
@@ -8,8 +10,19 @@ foreach(path bin/morvellan
              lib/morvellan/libmorvellan_http.so
              share/applications/io.github.morvellan.Morvellan.desktop
              share/metainfo/io.github.morvellan.Morvellan.metainfo.xml
-             share/icons/hicolor/scalable/apps/io.github.morvellan.Morvellan.svg)
+             share/icons/hicolor/scalable/apps/io.github.morvellan.Morvellan.svg
+             share/man/man1/morvellan.1.gz
+             share/doc/morvellan/copyright
+             share/doc/morvellan/changelog.gz)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "missing ${path}")
+    endif()
+endforeach()
+# Compressed as gzip -9n: no file name and no time stamp in the header (flags and mtime zero), maximum
+# compression (extra flags 2), so that two builds give the same bytes.
+foreach(path share/man/man1/morvellan.1.gz share/doc/morvellan/changelog.gz)
+    file(READ ${PREFIX}/${path} header LIMIT 9 HEX)
+    if(NOT header STREQUAL "1f8b08000000000002")
+        message(FATAL_ERROR "${path} is not compressed with gzip -9n: header ${header}")
     endif()
 endforeach()

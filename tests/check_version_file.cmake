@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make_version_file 2.5 gives the 8 bytes of 2.5 as a little-endian double; nonsense is refused.
 # its own folder: the version check tests remove any calc.ver beside the test programs
 get_filename_component(folder ${OUT} DIRECTORY)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the arithmetic sweep on both extended types and fails on the first chunk where they differ.
 foreach(variant NATIVE EMULATED)
     execute_process(COMMAND ${${variant}} ${SEED} ${COUNT} OUTPUT_VARIABLE out_${variant} RESULT_VARIABLE result)

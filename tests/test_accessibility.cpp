@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology and the eye get of the real window: the accessible names, roles and
 // values of the controls, what a recompute announces, and the contrast of every text under a light
 // and a dark desktop palette, measured on the pixels the controls paint.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tool reads no command line: Qt's own options, which would mirror, move or restyle the window,
 // change nothing either.
 

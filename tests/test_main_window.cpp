@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window: its controls, their places, texts, lists and order, and how each kind of control
 // behaves by itself.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real platform layer: its dialogs as the user sees them, the clipboard and event dispatching.
 
 #include "gui_harness.h"

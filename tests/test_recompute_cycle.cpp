@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recompute cycle on a recording FieldState: what the window shows after each kind of cycle.
 
 #include "recording_fields.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The size arithmetic, run against both the x87 and the emulated extended type.
 
 #include "arithmetic/number_text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long seeded run of random keys, clicks and focus changes on the real window. After every step
 // the window must still make sense: the result a whole number or "?", the number boxes holding only
 // what their filters let through, and, after a recompute, figures that match the fields on screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version check against a real HTTP server on 127.0.0.1, fetched with the real network stack.
 
 #include "gui_harness.h"

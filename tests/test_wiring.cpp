@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every key, click and accelerator of the real window, driven with real key and mouse events.
 // Recomputes are counted through the platform: each one dispatches pending events exactly once.
 

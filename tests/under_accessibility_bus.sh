@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command the way a screen reader's user runs the tool: on X11 (Xvfb), with a private D-Bus
 # session bus carrying the AT-SPI accessibility bus and its registry, and Qt's accessibility on.
 # Everything it starts it stops again, whatever the command does.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a window test the way users run the tool: on X11 with a real window manager (Xvfb and
 # openbox), so that windows are framed and activated by the manager and dialogs are real windows.
 # Usage: under_window_manager.sh TEST_EXECUTABLE [QtTest arguments...]

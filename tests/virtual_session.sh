@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run a test in a session of its own: a virtual display and a session bus.
 # The sourcing script provides $work (a private folder) and the array pids (what its cleanup stops).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tool's window as a dark desktop shows it: the application gets the dark palette a desktop
 // theme would hand it, before the window is made. For screenshots:
 //   scripts/screenshot BUILD/tests/window_in_dark_palette docs/screenshot-dark.png

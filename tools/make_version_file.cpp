@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the version file the update server publishes as /calc.ver: one little-endian double.
 //   make_version_file 2.5 calc.ver
 

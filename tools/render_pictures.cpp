@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the window's pictures from their SVG drawings once, when building, at every size the window
 // shows them: the program then starts without an SVG renderer.
 // Usage: render_pictures OUTPUT.h NAME=DRAWING.svg:SIZE,SIZE... ...

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu; the results run under
 # qemu-user: qemu-aarch64 -L /usr/aarch64-linux-gnu PROGRAM.
 #   cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Boost's multiprecision is header-only, so the build machine's headers (Debian: libboost1.81-dev in
 # /usr/include) serve every target. Only the boost/ folder is exposed, through a link in the build
 # folder, so that no other header of the build machine can slip into a cross build.

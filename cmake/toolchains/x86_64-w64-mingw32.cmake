@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's g++-mingw-w64-x86-64; the results run under wine.
 # long double is the x87 format there, as with GCC on Linux; -DMORVELLAN_EMULATED_EXTENDED=ON builds
 # the emulated type, the one an MSVC build uses.

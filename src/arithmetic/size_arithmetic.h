@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Every figure the tool computes, as pure functions of the field values. MB is 2^20 bytes and kbit

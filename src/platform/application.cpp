@@ -1,6 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "application.h"
 
 #include "platform.h"
+
+// The project's version (project() in the top CMakeLists.txt), the one the package and the metadata carry.
+#ifndef MORVELLAN_VERSION
+#error "MORVELLAN_VERSION is defined by the build"
+#endif
 
 namespace morvellan {
 
@@ -24,7 +32,7 @@ Application::Application(int&, char** argv)
 {
     // No display name: Qt would append it to every window title ("Warning — Morvellan").
     setApplicationName(QStringLiteral("morvellan"));
-    setApplicationVersion(QStringLiteral("2.4"));
+    setApplicationVersion(QStringLiteral(MORVELLAN_VERSION));
     setDesktopFileName(QStringLiteral("io.github.morvellan.Morvellan"));
 }
 

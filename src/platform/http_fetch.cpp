@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The HTTP fetch of the version check, built as a module of its own: the program loads it, and with it
 // Qt's network library, only when a check first asks for the version file.
 

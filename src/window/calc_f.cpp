@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calc_f.h"
 
 #include "accessibility.h"
@@ -27,6 +30,11 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
+
+// The project's version (project() in the top CMakeLists.txt), the one the package and the metadata carry.
+#ifndef MORVELLAN_VERSION
+#error "MORVELLAN_VERSION is defined by the build"
+#endif
 
 namespace morvellan {
 
@@ -335,7 +343,7 @@ void TCalculator::createControls()
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 335, 481, 19);
-    auto* version = new QLabel(QStringLiteral("verzia 2.4"), StatusBar1);
+    auto* version = new QLabel(QStringLiteral("verzia " MORVELLAN_VERSION), StatusBar1);
     version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(version, 1);
 

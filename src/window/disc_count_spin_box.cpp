@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "disc_count_spin_box.h"
 
 #include "arithmetic/failure.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The named slots of the window that the recompute cycle reads and writes, and the few services it
