@@ -565,6 +565,43 @@ private slots:
                  qPrintable(QStringLiteral("contents from column %1 to %2 of %3").arg(first).arg(last).arg(w)));
     }
 
+    // Every box shows its whole text, also where the desktop's font DPI is not 96 and the window is not
+    // scaled (run once more with QT_FONT_DPI=144 and QT_ENABLE_HIGHDPI_SCALING=0).
+    void boxesShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("media, bold, no bevel: 4460") << "ComboBox12";
+        QTest::newRow("video: 6000000") << "ComboBox3";
+        QTest::newRow("result, bold: 4010") << "Edit5";
+        QTest::newRow("disc count, bold: 1") << "PocetDVD";
+    }
+
+    void boxesShowTheirWholeText()
+    {
+        QFETCH(QString, box);
+        auto* edit = control(box)->findChild<QLineEdit*>();
+        if (edit == nullptr) {
+            edit = qobject_cast<QLineEdit*>(control(box));
+        }
+        QVERIFY(edit != nullptr);
+        // where the caret ends up after the text, against a field wide enough never to scroll
+        QLineEdit wide;
+        QFont font = edit->font();
+        font.setResolveMask(QFont::AllPropertiesResolved); // the inherited font too, not the default
+        wide.setFont(font);
+        wide.setFrame(edit->hasFrame());
+        wide.setTextMargins(edit->textMargins());
+        wide.setAlignment(edit->alignment());
+        wide.resize(1000, edit->height());
+        wide.setText(edit->text());
+        wide.end(false);
+        edit->end(false);
+        const auto caret = [](QLineEdit& field) { return field.inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        QVERIFY2(caret(*edit).right() <= edit->width(),
+                 qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(edit->text()).arg(caret(wide).right()).arg(edit->width())));
+        QCOMPARE(caret(*edit).center().x(), caret(wide).center().x()); // nothing scrolled out at the left
+    }
+
     void mediaBoxIsBoldInItsTextAndItsList()
     {
         QVERIFY(window->ComboBox12->lineEdit()->font().bold());

@@ -364,6 +364,9 @@ void TCalculator::createControls()
         control->setObjectName(QLatin1String(name));
     }
 
+    // after the boxes, so that it outlives them
+    CompletingComboBox::keepArrowWidthOf96Dpi(parameterBoxes() << ComboBox12, this);
+
     const QList<QWidget*> tabOrder{ComboBox1, ComboBox3, ComboBox2, ComboBox4, ComboBox5, ComboBox6,  ComboBox7, ComboBox8,
                                    ComboBox11, ComboBox9, ComboBox10, Bonus, Edit5, PocetDVD, ComboBox12};
     for (int i = 0; i + 1 < tabOrder.size(); ++i) {

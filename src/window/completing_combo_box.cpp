@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QWheelEvent>
 
 namespace morvellan {
@@ -23,7 +25,43 @@ QCompleter* IdleCompleter()
     return idle;
 }
 
+// Narrows the arrow button of an editable box, and widens its text field by as much, to the width the
+// arrow has at 96 DPI. The window is left to right only, so the arrow is at the right end.
+class ArrowAt96Dpi final : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || widget == nullptr || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
+            return rect;
+        }
+        const int arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width();
+        const int extra = arrow - qRound(arrow * 96.0 / widget->logicalDpiX());
+        if (extra > 0) {
+            if (part == SC_ComboBoxArrow) {
+                rect.setLeft(rect.left() + extra);
+            } else {
+                rect.setRight(rect.right() + extra);
+            }
+        }
+        return rect;
+    }
+};
+
 } // namespace
+
+void CompletingComboBox::keepArrowWidthOf96Dpi(const QList<CompletingComboBox*>& boxes, QObject* owner)
+{
+    if (boxes.isEmpty() || boxes.front()->logicalDpiX() <= 96) {
+        return; // nothing is widened; no style of our own to load
+    }
+    auto* style = new ArrowAt96Dpi;
+    style->setParent(owner);
+    for (CompletingComboBox* box : boxes) {
+        box->setStyle(style);
+    }
+}
 
 CompletingComboBox::CompletingComboBox(QWidget* parent)
     : QComboBox(parent)

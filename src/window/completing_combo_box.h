@@ -28,6 +28,11 @@ public:
 
     void setEntries(const QStringList& entries, int current);
 
+    // The window is laid out and its fonts sized in pixels, but a style widens a box's arrow button with
+    // the font DPI: at 144 DPI the media box's field is too narrow for "4460". The boxes keep the arrow
+    // width they have at 96 DPI; the style that does it belongs to owner, which must outlive the boxes.
+    static void keepArrowWidthOf96Dpi(const QList<CompletingComboBox*>& boxes, QObject* owner);
+
     // Bold text in the box and in its list. The list takes it when it first opens: a font given to the
     // box itself would make Qt build the list, a view with scroll bars, at once.
     void setBold();
