@@ -148,7 +148,11 @@ protected:
         static_cast<Application*>(qApp)->setPlatform(platform.get());
         window = std::make_unique<TCalculator>(*platform);
         window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        if (qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        } else {
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
     }
 
     void closeWindow()

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(window->Label2->text(), QStringLiteral("89%"));
         QCOMPARE(window->Gauge1->maximum(), 4460);
         QCOMPARE(window->Gauge1->percent(), 89);
-        QCOMPARE(QApplication::focusWidget(), window->ComboBox1);
+        QCOMPARE(window->focusWidget(), window->ComboBox1); // the window's focus, also where nothing activates it
         QCOMPARE(window->ComboBox1->lineEdit()->selectedText(), QStringLiteral("90"));
         QVERIFY(platform->warnings.isEmpty());
         QVERIFY(platform->pauses.isEmpty()); // nothing to see before the window shows

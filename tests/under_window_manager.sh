@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a window test the way users run the tool: on X11 with a real window manager (Xvfb and
 # openbox), so that windows are framed and activated by the manager and dialogs are real windows.
-# Usage: under_window_manager.sh TEST_EXECUTABLE [QtTest arguments...]
+# With --bare it runs on the X server alone, as a kiosk or a session without a window manager does.
+# Usage: under_window_manager.sh [--bare] TEST_EXECUTABLE [QtTest arguments...]
 set -euo pipefail
 work=$(mktemp -d)
 pids=()
@@ -20,6 +21,14 @@ start_display
 # LeakSanitizer says so).
 if command -v dbus-daemon >/dev/null; then
     start_session_bus
+fi
+
+export QT_QPA_PLATFORM=xcb
+if [ "${1:-}" = --bare ]; then
+    shift
+    export MORVELLAN_NO_WINDOW_MANAGER=1 # nothing activates the window
+    "$@"
+    exit
 fi
 
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &

@@ -214,6 +214,9 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
     MakeAccessible(*this);
     wireHandlers();
     ComboBox1->setFocus(Qt::OtherFocusReason);
+    // selected from the start: on an X server without a window manager nothing activates the window,
+    // so the box never hears of the focus it has, yet it takes the keys typed over it
+    ComboBox1->lineEdit()->selectAll();
     StartupMark("wired");
     FormCreate();
     StartupMark("recomputed");
