@@ -7,6 +7,9 @@
 #include "platform/first_paint_probe.h"
 #include "platform/platform.h"
 #include "window/calc_f.h"
+#include "window/client_side_frame.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -17,9 +20,16 @@ int main(int argc, char** argv)
     morvellan::StartupMark("application");
 
     morvellan::TCalculator Calculator(platform);
-    morvellan::FirstPaintProbe probe(Calculator);
+    // Where windows draw their own title bar (Wayland), the window draws one without a maximise button.
+    std::unique_ptr<morvellan::ClientSideFrame> frame;
+    QWidget* shown = &Calculator;
+    if (morvellan::ClientSideFrame::Wanted()) {
+        frame = std::make_unique<morvellan::ClientSideFrame>(Calculator);
+        shown = frame.get();
+    }
+    morvellan::FirstPaintProbe probe(*shown);
     morvellan::StartupMark("window");
-    Calculator.show();
+    shown->show();
     morvellan::StartupMark("shown");
     return app.exec();
 }

@@ -60,6 +60,52 @@ private slots:
         QVERIFY(!window->windowIcon().isNull());
     }
 
+    // The window is placed once; a window manager that places it elsewhere, or a user who drags it
+    // soon after it shows, is not fought.
+    void placementIsLeftToTheManagerAndTheUser_data()
+    {
+        QTest::addColumn<int>("afterMs"); // when another program moves the window, after showing it
+        QTest::newRow("a manager placing it at once") << 0;
+        QTest::newRow("a drag half a second after start") << 500;
+    }
+
+    void placementIsLeftToTheManagerAndTheUser()
+    {
+        QFETCH(int, afterMs);
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
+            QSKIP("needs a window manager on X11");
+        }
+        closeWindow(); // a window of its own, to watch its first seconds
+        platform = std::make_unique<RecordingPlatform>();
+        static_cast<Application*>(qApp)->setPlatform(platform.get());
+        window = std::make_unique<TCalculator>(*platform);
+        window->show();
+        if (afterMs > 0) {
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QTest::qWait(afterMs);
+        }
+        const QPoint before = window->geometry().topLeft();
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                                                      QString::number(window->winId()), QStringLiteral("40"),
+                                                      QStringLiteral("50")});
+        QTRY_VERIFY(window->geometry().topLeft() != before);
+        const QPoint moved = window->geometry().topLeft();
+        int movesSince = 0;
+        struct MoveCounter : QObject {
+            int* count;
+            explicit MoveCounter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                *count += event->type() == QEvent::Move;
+                return false;
+            }
+        } moveCounter(&movesSince);
+        window->installEventFilter(&moveCounter);
+        QTest::qWait(3500); // past the moment the program could still correct for the frame
+        QCOMPARE(window->geometry().topLeft(), moved);
+        QCOMPARE(movesSince, 0);
+    }
+
     void desktopFontIsLeftAsItWas()
     {
         // the window borrows the application's font while it makes its controls; dialogs and

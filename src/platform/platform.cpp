@@ -55,6 +55,21 @@ private:
     std::pair<int, quint64> released_{0, 0}; // the last key let go, and when
 };
 
+// The window a dialog belongs to, so that it opens over it (a compositor places it there) and goes
+// with it: the active window, or else the program's visible window.
+QWidget* DialogOwner()
+{
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && qobject_cast<QDialog*>(active) == nullptr) {
+        return active;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QDialog*>(window) == nullptr && !(window->windowType() & Qt::Popup)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 void CentreOnScreen(QMessageBox& box)
 {
     box.adjustSize();
@@ -69,7 +84,7 @@ void CentreOnScreen(QMessageBox& box)
 class ConfirmationBox : public QMessageBox {
 public:
     ConfirmationBox(const QString& text)
-        : QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton)
+        : QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, DialogOwner())
     {
         yes_ = addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
         no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
@@ -124,7 +139,7 @@ QFunctionPointer LoadHttpModule()
 
 void ShowSimpleBox(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton);
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, DialogOwner());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     const RepeatedKeysIgnored fresh;
     CentreOnScreen(box);

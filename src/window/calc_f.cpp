@@ -424,9 +424,10 @@ char TCalculator::decimalSeparator() const
 
 void TCalculator::centreOnScreen()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // on the screen the window shows on, in the area the panels leave
+    if (const QScreen* shownOn = screen()) {
         QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(shownOn->availableGeometry().center());
         move(frame.topLeft());
     }
 }
@@ -434,48 +435,41 @@ void TCalculator::centreOnScreen()
 void TCalculator::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        centreOnScreen();
-        // A window manager frames the window only once it is mapped, and may place it without moving it
-        // or painting it again: for a while the window looks for its frame, besides the events below.
-        auto* frameWatch = new QTimer(this);
-        frameWatch->setInterval(50);
-        connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, ticks = 0]() mutable {
-            if (centreWithFrame() || ++ticks == 40) {
-                frameWatch->deleteLater();
-            }
-        });
-        frameWatch->start();
+    if (event->spontaneous() || !isWindow() || placement_ != Placement::NotYetShown) {
+        return;
     }
-}
-
-bool TCalculator::centreWithFrame()
-{
-    // Once the frame is known, the whole framed window is centred, so that it does not sit half a title
-    // bar off, until it is seen centred once (a busy window manager may still place it after our move);
-    // after that the user moves it as they like.
-    if (centredWithFrame_ || !isVisible()) {
-        return centredWithFrame_;
-    }
-    const QRect frame = frameGeometry();
-    if (frame == geometry()) {
-        return false; // not framed yet
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || (frame.center() - screen->availableGeometry().center()).manhattanLength() <= 1) {
-        centredWithFrame_ = true;
-    } else {
-        centreOnScreen();
-    }
-    return centredWithFrame_;
+    // Placed once, before it is mapped; its frame is not known yet, so its own area is centred.
+    centreOnScreen();
+    placedAt_ = geometry().topLeft();
+    placement_ = Placement::AwaitingFrame;
+    shownFor_.start();
 }
 
 bool TCalculator::event(QEvent* event)
 {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) {
-        centreWithFrame();
+    if (placement_ == Placement::AwaitingFrame &&
+        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
+        placeWithFrame();
     }
     return QWidget::event(event);
+}
+
+void TCalculator::placeWithFrame()
+{
+    // A window manager frames the window around the place it was given, or places it itself. Once the
+    // frame is known, and only if the window is still where the program put it, the whole framed
+    // window is centred, once, and only soon after showing; after that the window is the user's and
+    // the manager's. A window nothing frames (no window manager) is left where it was placed.
+    constexpr int kDeadlineMs = 3000;
+    if (shownFor_.elapsed() > kDeadlineMs || geometry().topLeft() != placedAt_) {
+        placement_ = Placement::Done; // too late, or placed by someone else: not fought
+        return;
+    }
+    if (frameGeometry() == geometry()) {
+        return; // not framed yet
+    }
+    placement_ = Placement::Done;
+    centreOnScreen();
 }
 
 void TCalculator::moveFocus(const std::function<void()>& move)

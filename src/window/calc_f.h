@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QWidget>
 
@@ -105,10 +106,13 @@ private:
     void createControls();
     void wireHandlers();
     void centreOnScreen();
-    bool centreWithFrame(); // true once the framed window has been centred
+    void placeWithFrame();
     void moveFocus(const std::function<void()>& move);
 
-    bool centredWithFrame_ = false; // the framed window was centred once its frame was known
+    enum class Placement { NotYetShown, AwaitingFrame, Done };
+    Placement placement_ = Placement::NotYetShown;
+    QPoint placedAt_;         // where the window was put before it was shown
+    QElapsedTimer shownFor_; // since it was first shown
 
     Platform& platform_;
 };

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "client_side_frame.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace morvellan {
+
+namespace {
+
+QToolButton* MakeStripButton(QWidget* parent, QStyle::StandardPixmap picture, const QString& name)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAccessibleName(name);
+    button->setIcon(parent->style()->standardIcon(picture, nullptr, parent));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(TitleStrip::kHeight - 4, TitleStrip::kHeight - 4);
+    return button;
+}
+
+} // namespace
+
+TitleStrip::TitleStrip(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TitleStrip"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    icon_ = new QToolButton(this);
+    icon_->setObjectName(QStringLiteral("SystemMenu"));
+    icon_->setAccessibleName(QStringLiteral("System menu"));
+    icon_->setAutoRaise(true);
+    icon_->setFocusPolicy(Qt::NoFocus);
+    icon_->setIconSize(QSize(16, 16));
+    icon_->setGeometry(2, 2, kHeight - 4, kHeight - 4);
+    connect(icon_, &QToolButton::clicked, this, [this] { showSystemMenu(icon_->geometry().bottomLeft()); });
+    title_ = new QLabel(this);
+    title_->setAlignment(Qt::AlignCenter);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    title_->setAttribute(Qt::WA_TransparentForMouseEvents); // a press on the title moves the window
+    minimise_ = MakeStripButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Minimize"));
+    close_ = MakeStripButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Close"));
+    connect(minimise_, &QToolButton::clicked, this, [this] { window()->showMinimized(); });
+    connect(close_, &QToolButton::clicked, this, [this] { window()->close(); });
+}
+
+void TitleStrip::followWindow()
+{
+    title_->setText(window()->windowTitle());
+    icon_->setIcon(window()->windowIcon());
+    title_->setGeometry(kHeight, 0, width() - 3 * kHeight, kHeight);
+    close_->move(width() - kHeight + 2, 2);
+    minimise_->move(width() - 2 * kHeight + 2, 2);
+}
+
+bool TitleStrip::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+        followWindow();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TitleStrip::showSystemMenu(const QPoint& where)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Mi&nimize"), window(), &QWidget::showMinimized);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("&Close"), window(), &QWidget::close)->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+    menu.exec(mapToGlobal(where));
+}
+
+void TitleStrip::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && window()->windowHandle() != nullptr) {
+        window()->windowHandle()->startSystemMove(); // the compositor moves it
+    } else if (event->button() == Qt::RightButton) {
+        showSystemMenu(event->position().toPoint());
+    }
+    event->accept();
+}
+
+void TitleStrip::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept(); // a fixed window is not maximised from its title bar
+}
+
+ClientSideFrame::ClientSideFrame(QWidget& content)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("ClientSideFrame"));
+    setWindowTitle(content.windowTitle());
+    setWindowIcon(content.windowIcon());
+    strip_ = new TitleStrip(this);
+    content.setParent(this, Qt::Widget);
+    content.move(0, TitleStrip::kHeight);
+    ownSize_ = QSize(content.width(), content.height() + TitleStrip::kHeight);
+    strip_->setGeometry(0, 0, ownSize_.width(), TitleStrip::kHeight);
+    // No maximum size: a compositor may maximise any window and the protocol then demands its size;
+    // a window that cannot take it is disconnected. It is taken for a moment and given back.
+    setMinimumSize(ownSize_);
+    resize(ownSize_);
+    setFocusProxy(&content);
+}
+
+bool ClientSideFrame::Wanted()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+namespace {
+
+bool TakesTheWholeArea(const QWidget& window)
+{
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+} // namespace
+
+void ClientSideFrame::backToOwnSize()
+{
+    // While maximised, the window must keep the size it was given until the compositor lets it go.
+    if (TakesTheWholeArea(*this)) {
+        showNormal();
+    } else if (size() != ownSize_) {
+        resize(ownSize_);
+    }
+}
+
+void ClientSideFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && TakesTheWholeArea(*this)) {
+        QTimer::singleShot(0, this, &ClientSideFrame::backToOwnSize);
+    }
+}
+
+void ClientSideFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!TakesTheWholeArea(*this) && size() != ownSize_) {
+        QTimer::singleShot(0, this, &ClientSideFrame::backToOwnSize);
+    }
+}
+
+} // namespace morvellan
