@@ -20,13 +20,7 @@ if command -v dbus-daemon >/dev/null; then
     start_session_bus
 fi
 
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
+start_window_manager
 
 export QT_QPA_PLATFORM=xcb
 "$@"

@@ -30,3 +30,17 @@ start_session_bus() {
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
 }
+
+# openbox as the window manager, with its settings in the private folder: windows are framed and
+# activated by a real manager, and dialogs are real windows.
+start_window_manager() {
+    HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start:"
+    cat "$work/openbox.log"
+    exit 1
+}
