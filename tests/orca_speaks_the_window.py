@@ -132,6 +132,14 @@ def result_box():
     return next((a for a in controls() if is_result_box(a)), None)
 
 
+def disc_count():
+    for control in controls():
+        for candidate in (control, control.parent):
+            if candidate is not None and is_disc_count(candidate):
+                return candidate
+    return None
+
+
 def video_box():
     """The combo box that offers video bitrates and no 0: the film's, not a menu's."""
     boxes = [a.parent for a in controls() if a.parent is not None and a.parent.getRoleName() == "combo box"]
@@ -242,6 +250,15 @@ def tour(key, most=30):
     return act
 
 
+def in_turn(*actions):
+    """The actions one after the other; the row hears them all."""
+    def act(run):
+        for action in actions:
+            action(run)
+    act.describe = ", ".join(action.describe for action in actions)
+    return act
+
+
 def start_program(run):
     run.start_program()
 
@@ -276,9 +293,9 @@ TABLE = [
     ("media combo box named", SAME, ["médium"], None),
     ("disc-count spin box", until_focus("shift+Tab", is_disc_count, "the disc count"), ["1"], None),
     ("disc-count spin box named", SAME, ["Počet diskov"], None),
-    ("disc count Up: 2 discs", keys("Up"), ["2"], reads(result_box, "4010")),
+    ("disc count Up: 2 discs", keys("Up"), ["2"], reads(disc_count, "2")),
     ("disc count Up: fill 44 % spoken", SAME, ["4010", "44"], None),
-    ("disc count Down: 1 disc", keys("Down"), ["1"], None),
+    ("disc count Down: 1 disc", keys("Down"), ["1"], reads(disc_count, "1")),
     ("disc count Down: fill 89 % spoken", SAME, ["4010", "89"], None),
     ("result box", until_focus("shift+Tab", is_result_box, "the result box"), ["4010"], None),
     ("result box named", SAME, ["Výsledok v megabajtoch"], None),
@@ -294,10 +311,9 @@ TABLE = [
      ["Výpočet", "Hľadať novšiu verziu", "Dopasovať", "bitoch za sekundu do schránky",
       "kilobitoch za sekundu do schránky", "tlačidlo"], None),
     ("empty film length, Enter: the warning dialog",
-     lambda run: (until_focus("shift+Tab", is_length_box, "the film length")(run), keys("BackSpace", "Return")(run)),
+     in_turn(until_focus("shift+Tab", is_length_box, "the film length"), keys("BackSpace", "Return")),
      ["Warning", "Vkladaj len celé"], None),
 ]
-TABLE[-1][1].describe = "Shift+Tab to the film length, BackSpace, Return"
 
 # Rows that fail today and must pass once results are announced and the names are Slovak words.
 EXPECTED_FAILURES = {
