@@ -4,8 +4,14 @@
 # Runs a command the way a screen reader's user runs the tool: on X11 (Xvfb), with a private D-Bus
 # session bus carrying the AT-SPI accessibility bus and its registry, and Qt's accessibility on.
 # Everything it starts it stops again, whatever the command does.
-# Usage: under_accessibility_bus.sh COMMAND [ARGUMENTS...]
+# Usage: under_accessibility_bus.sh [--window-manager] COMMAND [ARGUMENTS...]
+#   --window-manager  also runs openbox, so that windows are framed and activated as on a desktop
 set -euo pipefail
+window_manager=false
+if [ "${1:-}" = --window-manager ]; then
+    window_manager=true
+    shift
+fi
 work=$(mktemp -d)
 pids=()
 # A process and all it started, the youngest first, so that each parent is still there to reap its child.
@@ -38,6 +44,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 source "$(dirname "$0")/virtual_session.sh"
 start_display
 start_session_bus
+if $window_manager; then
+    start_window_manager
+fi
 
 # The accessibility bus: the launcher registers org.a11y.Bus on the session bus and starts the bus
 # itself.

@@ -21,6 +21,15 @@ start_display() {
     pids+=($!)
     wait_for_line "$work/display" Xvfb "$work/xvfb.log"
     export DISPLAY=":$(head -n 1 "$work/display")"
+    # the number comes when the server listens; it must also answer before anything connects to it
+    for _ in $(seq 1 200); do
+        xprop -root _NET_SUPPORTED >/dev/null 2>&1 && return 0
+        xprop -root 2>&1 | grep -qv "unable to open display" && return 0
+        sleep 0.05
+    done
+    echo "Xvfb on $DISPLAY does not answer:"
+    cat "$work/xvfb.log"
+    exit 1
 }
 
 # A session bus of its own, as every desktop has, so that nothing of the user's desktop is seen or
@@ -31,4 +40,18 @@ start_session_bus() {
     wait_for_line "$work/bus" dbus-daemon "$work/dbus.log"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
+}
+
+# openbox as the window manager, with its settings in the private folder: windows are framed and
+# activated by a real manager, and dialogs are real windows.
+start_window_manager() {
+    HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start:"
+    cat "$work/openbox.log"
+    exit 1
 }
