@@ -23,8 +23,7 @@ start_display() {
     export DISPLAY=":$(head -n 1 "$work/display")"
     # the number comes when the server listens; it must also answer before anything connects to it
     for _ in $(seq 1 200); do
-        xprop -root _NET_SUPPORTED >/dev/null 2>&1 && return 0
-        xprop -root 2>&1 | grep -qv "unable to open display" && return 0
+        xprop -root WM_NAME >/dev/null 2>&1 && return 0
         sleep 0.05
     done
     echo "Xvfb on $DISPLAY does not answer:"
