@@ -60,6 +60,59 @@ private slots:
         QVERIFY(!window->windowIcon().isNull());
     }
 
+    // The title bar offers the system menu, minimise and close: the hints say so to any window manager,
+    // and under openbox neither its maximise button (its title layout draws one for every window that
+    // can be minimised, inert where maximising is not allowed) nor a double click on the title
+    // maximises or resizes the window.
+    void titleBarOffersNoMaximise()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("the hints of an X11 window");
+        }
+        const auto property = [this](const char* name) {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), QLatin1String(name)});
+            xprop.waitForFinished(5000);
+            return QString::fromLatin1(xprop.readAllStandardOutput()).simplified();
+        };
+        // flags, functions, decorations: functions and decorations both given, neither with maximise
+        const QString motif = property("_MOTIF_WM_HINTS");
+        const QStringList fields = motif.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QVERIFY2(fields.size() >= 3, qPrintable(motif));
+        const auto field = [&](int i) { return fields[i].trimmed().toUInt(nullptr, 16); };
+        QCOMPARE(field(0) & 0x3, 0x3u);
+        QCOMPARE(field(1) & 0x10, 0u);         // no maximise function
+        QCOMPARE(field(1) & 0x28, 0x28u);      // minimise and close
+        QCOMPARE(field(2) & 0x40, 0u);         // no maximise button
+        QCOMPARE(field(2) & 0x38, 0x38u);      // title, system menu, minimise button
+        const QString normal = property("WM_NORMAL_HINTS");
+        QVERIFY2(normal.contains(QLatin1String("program specified minimum size: 481 by 354")), qPrintable(normal));
+        QVERIFY2(normal.contains(QLatin1String("program specified maximum size: 481 by 354")), qPrintable(normal));
+        if (qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
+            return;
+        }
+        const QString allowed = property("_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
+        QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")) && !allowed.contains(QLatin1String("_NET_WM_ACTION_RESIZE")),
+                 qPrintable(allowed));
+        const QRect frame = window->frameGeometry();
+        QVERIFY(frame != window->geometry()); // framed by the manager
+        const int titleY = frame.top() + (window->geometry().top() - frame.top()) / 2;
+        const QList<QStringList> attempts{
+            {"mousemove", QString::number(frame.center().x()), QString::number(titleY), "click", "--repeat", "2",
+             "--delay", "80", "1"},
+            // openbox's maximise button, second from the right in its default title layout
+            {"mousemove", QString::number(frame.right() - 27), QString::number(titleY), "click", "1"},
+        };
+        for (const QStringList& attempt : attempts) {
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), attempt), 0);
+            QTest::qWait(500);
+            QCOMPARE(window->size(), QSize(481, 354));
+            QVERIFY(!window->isMaximized());
+            QVERIFY(!property("_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")));
+        }
+    }
+
     // The window is placed once; a window manager that places it elsewhere, or a user who drags it
     // soon after it shows, is not fought.
     void placementIsLeftToTheManagerAndTheUser_data()

@@ -111,7 +111,11 @@ ClientSideFrame::ClientSideFrame(QWidget& content)
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
     strip_ = new TitleStrip(this);
+    QWidget* focus = content.focusWidget(); // a window's focus does not survive its becoming a child
     content.setParent(this, Qt::Widget);
+    if (focus != nullptr) {
+        focus->setFocus(Qt::OtherFocusReason);
+    }
     content.move(0, TitleStrip::kHeight);
     ownSize_ = QSize(content.width(), content.height() + TitleStrip::kHeight);
     strip_->setGeometry(0, 0, ownSize_.width(), TitleStrip::kHeight);
