@@ -14,6 +14,9 @@
 #include "window/pie_gauge.h"
 
 #include <QAbstractItemView>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -159,15 +162,35 @@ private slots:
         QCOMPARE(movesSince, 0);
     }
 
-    void desktopFontIsLeftAsItWas()
+    // The window has its own font; the application's stays the desktop's and is never set by the
+    // program, so that a desktop font change while it runs still reaches tooltips and dialogs.
+    void desktopFontIsFollowed()
     {
-        // the window borrows the application's font while it makes its controls; dialogs and
-        // tooltips keep the desktop's
         const QFont desktop = QApplication::font();
+        struct FontChangeCounter : QObject {
+            int count = 0;
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                count += object == qApp && event->type() == QEvent::ApplicationFontChange;
+                return false;
+            }
+        } applicationFontChanges;
+        qApp->installEventFilter(&applicationFontChanges);
         TCalculator second(*platform);
+        QCOMPARE(applicationFontChanges.count, 0);
         QCOMPARE(QApplication::font(), desktop);
         QCOMPARE(second.font().family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(second.font().pixelSize(), 11);
+
+        QFont larger = desktop;
+        larger.setPointSize(desktop.pointSize() > 0 ? desktop.pointSize() + 5 : 16);
+        QApplication::setFont(larger); // as a desktop's font change arrives
+        const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        QCOMPARE(QToolTip::font(), larger);
+        QMessageBox dialog;
+        QCOMPARE(dialog.font(), larger);
+        QCOMPARE(second.font().pixelSize(), 11); // the window keeps its own
+        QCOMPARE(second.ComboBox1->font().pixelSize(), 11);
     }
 
     void firstShowHasTheDefaultFiguresAndFocus()

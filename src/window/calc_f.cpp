@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -231,12 +230,7 @@ void TCalculator::createControls()
     // asking for a face that is not installed sends fontconfig through every font for a substitute.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
-    setFont(font);
-    // Every line edit first lays out its empty text in the application's font, before it takes its own:
-    // with the window's font standing in while the controls are made, no other face is loaded for that.
-    const QFont desktopFont = QApplication::font();
-    QApplication::setFont(font);
-    const auto restoreDesktopFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    setFont(font); // the window's alone: dialogs and tooltips follow the desktop's font
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
     setPalette(windowPalette);
