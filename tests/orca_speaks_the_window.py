@@ -288,7 +288,7 @@ def reads(control, text):
 
 TABLE = [
     ("window appears", start_program, ["Morvellan", "90"], None),
-    ("window appears: film length named", SAME, ["Dĺžka filmu v minútach"], None),
+    ("window appears: film length named", SAME, ["Dĺžka videa v minútach"], None),
     ("media combo box", until_focus("shift+Tab", is_media_box, "the media box"), ["4460"], None),
     ("media combo box named", SAME, ["médium"], None),
     ("disc-count spin box", until_focus("shift+Tab", is_disc_count, "the disc count"), ["1"], None),
