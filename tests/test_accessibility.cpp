@@ -464,8 +464,8 @@ private slots:
                  fits ? QStringLiteral("Projekt sa zmestí na disky") : QStringLiteral("Projekt sa nezmestí na disky"));
     }
 
-    // The result box's text is one run of attributes from its first character to its last, so that a
-    // reader that reads by runs reads the whole figure.
+    // The result and the bonus box: the text is one run of attributes from its first character to its
+    // last, so that a reader that reads by runs reads the whole figure.
     void resultBoxReadsItsWholeText()
     {
         openOn(QStringLiteral("light"));
@@ -499,6 +499,20 @@ private slots:
         // the text follows a recompute
         type(window->ComboBox1, QStringLiteral("4"));
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("2005"));
+        QVERIFY(face->editableTextInterface() == nullptr); // read only
+
+        // the bonus box, which can be edited
+        QAccessibleInterface* bonus = Interface(window->Bonus);
+        QVERIFY(!bonus->state().readOnly && bonus->state().editable);
+        QAccessibleTextInterface* bonusText = bonus->textInterface();
+        QVERIFY(bonusText != nullptr);
+        start = end = -1;
+        bonusText->attributes(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 1)); // its "0"
+        QVERIFY(bonus->editableTextInterface() != nullptr);
+        bonus->editableTextInterface()->replaceText(0, 1, QStringLiteral("12"));
+        QCOMPARE(window->Bonus->text(), QStringLiteral("12"));
+        QCOMPARE(bonusText->text(0, bonusText->characterCount()), QStringLiteral("12"));
     }
 
     // A screen reader's user reaches every button with Tab and presses it with the space bar; without

@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -160,11 +161,14 @@ private:
     PieGauge* gauge() const { return static_cast<PieGauge*>(widget()); }
 };
 
-// The result box, read only. Its text is one run of attributes from the first character to the last:
-// Qt's own line edit reports an empty run, after which Orca reads the text without its last character.
-class AccessibleResultBox final : public QAccessibleWidget, public QAccessibleTextInterface {
+// The bonus and the result box. Their text is one run of attributes from the first character to the
+// last: Qt's own line edit reports an empty run, after which Orca reads the text without its last
+// character (the bonus "0" as nothing, the result 4010 as "401").
+class AccessibleLineEdit final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleResultBox(QLineEdit* box)
+    explicit AccessibleLineEdit(QLineEdit* box)
         : QAccessibleWidget(box, QAccessible::EditableText)
     {
     }
@@ -173,6 +177,9 @@ public:
     {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface && !box()->isReadOnly()) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(type);
     }
@@ -236,6 +243,14 @@ public:
 
     void scrollToSubstring(int, int) override {} // the whole figure always shows
 
+    // Editing by assistive technology, like typing: the text a box takes is its own to judge afterwards.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        box()->setText(box()->text().replace(start, end - start, text));
+    }
+
     QString attributes(int offset, int* start, int* end) const override
     {
         *start = 0;
@@ -288,9 +303,8 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     if (auto* announcer = dynamic_cast<Announcer*>(object)) {
         return new AccessibleAnnouncer(announcer);
     }
-    if (className == QLatin1String(KeyedLineEdit::staticMetaObject.className()) &&
-        static_cast<QLineEdit*>(object)->isReadOnly()) {
-        return new AccessibleResultBox(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String(KeyedLineEdit::staticMetaObject.className())) {
+        return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
     }
     if (className == QLatin1String(CompletingComboBox::staticMetaObject.className())) {
         return new AccessibleComboBox(static_cast<CompletingComboBox*>(object));
@@ -350,6 +364,76 @@ public:
 
 private:
     TCalculator& window_;
+};
+
+// One reading of a box's text when the focus moves to it. Qt selects the text of the box the focus
+// comes to and clears the selection of the box it leaves before it tells a reader of the move, and
+// Orca speaks both ("4460 vybrané", "Text unselected.") on top of the box it then announces with its
+// text. While assistive technology is active, those two selection changes are kept from it; what a
+// user sees, the selected text, is the same.
+class QuietFocusMoves final : public QObject, public QAccessible::ActivationObserver {
+public:
+    explicit QuietFocusMoves(QObject* parent)
+        : QObject(parent)
+    {
+        QAccessible::installActivationObserver(this);
+        accessibilityActiveChanged(QAccessible::isActive());
+    }
+    ~QuietFocusMoves() override
+    {
+        QAccessible::removeActivationObserver(this);
+        accessibilityActiveChanged(false);
+    }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && current_ == nullptr) {
+            current_ = this;
+            previous_ = QAccessible::installUpdateHandler(&QuietFocusMoves::update);
+            qApp->installEventFilter(this);
+        } else if (!active && current_ == this) {
+            qApp->removeEventFilter(this);
+            QAccessible::installUpdateHandler(previous_);
+            current_ = nullptr;
+        }
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && object->isWidgetType() &&
+            !moving_) {
+            moving_ = true;
+            // until the reader is told where the focus went, and at the latest once the move is over
+            QTimer::singleShot(0, this, [this] { moving_ = false; });
+        }
+        return false;
+    }
+
+private:
+    static void update(QAccessibleEvent* event)
+    {
+        QuietFocusMoves* self = current_;
+        if (self == nullptr) { // left installed by another handler that had come after ours: Qt's own way
+            QAccessible::installUpdateHandler(nullptr);
+            QAccessible::updateAccessibility(event);
+            return;
+        }
+        if (self->moving_ && event->type() == QAccessible::TextSelectionChanged &&
+            qobject_cast<QLineEdit*>(event->object()) != nullptr) {
+            return;
+        }
+        if (event->type() == QAccessible::Focus) {
+            self->moving_ = false;
+        }
+        // on to the reader, the way Qt sends it without a handler of ours
+        QAccessible::installUpdateHandler(self->previous_);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&QuietFocusMoves::update);
+    }
+
+    static inline QuietFocusMoves* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    bool moving_ = false;
 };
 
 // A desktop that turns from light to dark, or back, while the tool runs: once every control has its
@@ -445,10 +529,12 @@ void AnnounceToScreenReader(TCalculator& window, const QString& message)
 
 void MakeAccessible(TCalculator& window)
 {
-    // The result box became read only after Qt may have made a plain line edit's interface for it.
-    ForgetEarlyInterface(window.Edit5, QAccessible::EditableText, [](QAccessibleInterface* face) {
-        return dynamic_cast<AccessibleResultBox*>(face) != nullptr;
-    });
+    // Qt may have made a plain line edit's interface for these while they were being built.
+    for (QLineEdit* box : {static_cast<QLineEdit*>(window.Bonus), static_cast<QLineEdit*>(window.Edit5)}) {
+        ForgetEarlyInterface(box, QAccessible::EditableText, [](QAccessibleInterface* face) {
+            return dynamic_cast<AccessibleLineEdit*>(face) != nullptr;
+        });
+    }
 
     const std::pair<QWidget*, const char*> names[] = {
         {window.ComboBox1, "Dĺžka videa v minútach"},
@@ -486,6 +572,7 @@ void MakeAccessible(TCalculator& window)
     }
     AnnounceGaugeValue(window.Gauge1);
     new ButtonsForAssistiveTechnology(window);
+    new QuietFocusMoves(&window);
     KeepAllTextReadable(&window);
     new DesktopPaletteFollower(window);
 }
