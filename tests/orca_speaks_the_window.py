@@ -308,6 +308,7 @@ TABLE = [
     ("result box named", SAME, ["Výsledok v megabajtoch"], None),
     ("result box: its value read once, whole", SAME, ["once:4010"], None),
     ("bonus text field", until_focus("shift+Tab", is_bonus_box, "the bonus box"), ["Bonus", "0"], None),
+    ("bonus text field: its value read once, whole", SAME, ["once:0"], None),
     ("bonus Enter: back to the film length", keys("Return"), ["90"], None),
     ("film length 120, Enter: on to the video box", typed("120", "Return"), ["6000000"], reads(result_box, "5346")),
     ("film length 120, Enter: total and fill spoken", SAME, ["5346", "119"], None),
