@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind user hears: the real screen reader Orca, in Slovak, reading the real program.
 
 Runs speech-dispatcher (with an output module that writes each utterance to a file instead of a sound
