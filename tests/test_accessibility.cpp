@@ -676,6 +676,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->ComboBox1);
     }
 
+    // With a screen reader, leaving the bonus box recomputes once the focus has arrived in the result
+    // box, so that the reader hears of the move before the result box is rewritten; still exactly once.
+    void leavingTheBonusRecomputesAfterTheFocusArrived()
+    {
+        openOn(QStringLiteral("light"));
+        if (!QAccessible::isActive()) {
+            QSKIP("without assistive technology the recompute runs at once (test_wiring); "
+                  "test_accessibility_on_the_bus runs this");
+        }
+        type(window->Bonus, QStringLiteral("500"));
+        QCoreApplication::processEvents();
+        const int before = recomputes();
+        QTest::keyClick(window->Bonus, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Edit5);
+        QCOMPARE(recomputes(), before); // not yet
+        QCOMPARE(window->Edit5->text(), QStringLiteral("4010"));
+        QTRY_COMPARE(window->Edit5->text(), QStringLiteral("4510"));
+        QTest::qWait(100);
+        QCOMPARE(recomputes(), before + 1);
+        QCOMPARE(QApplication::focusWidget(), window->Edit5);
+    }
+
     void lightDesktopPaintsTheColoursAsTheyAre_data()
     {
         QTest::addColumn<QString>("name");
