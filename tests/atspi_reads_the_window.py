@@ -21,30 +21,30 @@ from gi.repository import GLib
 # (role, name) of every control a user reaches; the combo boxes and the spin box show their text as
 # the text field inside them.
 FIELDS = [
-    ("combo box", "Dlzka videa (min)", "90"),
-    ("combo box", "Video (bit/s)", "6000000"),
-    ("combo box", "Audio 1 (kbit/s)", "224"),
-    ("combo box", "Audio 2 (kbit/s)", "0"),
-    ("combo box", "Audio 3 (kbit/s)", "0"),
-    ("combo box", "Menu 1 dlzka (sekund)", "0"),
-    ("combo box", "Menu 1 video (bit/s)", "0"),
-    ("combo box", "Menu 1 audio (kbit/s)", "0"),
-    ("combo box", "Menu 2 dlzka (sekund)", "0"),
-    ("combo box", "Menu 2 video (bit/s)", "0"),
-    ("combo box", "Menu 2 audio (kbit/s)", "0"),
-    ("text", "Bonus (MB)", "0"),
-    ("text", "Vysledok (MB)", "4010"),
-    ("spin button", "Pocet DVD/CD", "1"),
-    ("combo box", "Medium (MB)", "4460"),
+    ("combo box", "Dĺžka videa v minútach", "90"),
+    ("combo box", "Dátový tok videa v bitoch za sekundu", "6000000"),
+    ("combo box", "Audio 1 v kilobitoch za sekundu", "224"),
+    ("combo box", "Audio 2 v kilobitoch za sekundu", "0"),
+    ("combo box", "Audio 3 v kilobitoch za sekundu", "0"),
+    ("combo box", "Dĺžka menu 1 v sekundách", "0"),
+    ("combo box", "Dátový tok videa menu 1 v bitoch za sekundu", "0"),
+    ("combo box", "Audio menu 1 v kilobitoch za sekundu", "0"),
+    ("combo box", "Dĺžka menu 2 v sekundách", "0"),
+    ("combo box", "Dátový tok videa menu 2 v bitoch za sekundu", "0"),
+    ("combo box", "Audio menu 2 v kilobitoch za sekundu", "0"),
+    ("text", "Bonus v megabajtoch", "0"),
+    ("text", "Výsledok v megabajtoch", "4010"),
+    ("spin button", "Počet diskov DVD alebo CD", "1"),
+    ("combo box", "Médium v megabajtoch", "4460"),
 ]
 BUTTONS = [
-    "Vypocet",
-    "Dopasuj video do kapacity media",
-    "Kopiruj video v bit/s do schranky",
-    "Kopiruj video v kbit/s do schranky",
-    "Hladaj novsiu verziu",
+    "Výpočet",
+    "Dopasovať video do kapacity média",
+    "Kopírovať dátový tok videa v bitoch za sekundu do schránky",
+    "Kopírovať dátový tok videa v kilobitoch za sekundu do schránky",
+    "Hľadať novšiu verziu",
 ]
-GAUGE = "Zaplnenie media"
+GAUGE = "Zaplnenie média"
 
 failures = []
 
@@ -160,7 +160,7 @@ def main():
             return False
 
         def announced():
-            result = any(kind.startswith("object:text-changed:insert") and name == "Vysledok (MB)"
+            result = any(kind.startswith("object:text-changed:insert") and name == "Výsledok v megabajtoch"
                          for kind, name in heard)
             fill = any(kind == "object:property-change:accessible-value" and name == GAUGE for kind, name in heard)
             return result and fill
@@ -178,13 +178,13 @@ def main():
         pyatspi.Registry.start()
         pyatspi.Registry.deregisterEventListener(listen, *kinds)
 
-        check(any(kind.startswith("object:text-changed:insert") and name == "Vysledok (MB)" for kind, name in heard),
+        check(any(kind.startswith("object:text-changed:insert") and name == "Výsledok v megabajtoch" for kind, name in heard),
               "the new result was not announced; heard %s" % heard)
         check(any(kind == "object:property-change:accessible-value" and name == GAUGE for kind, name in heard),
               "the new fill was not announced; heard %s" % heard)
         # 45 min of 6000000 bit/s video and 224 kbit/s audio: 1931.19 + 73.83 MB, 2005 of 4460 MB is 44 %
-        check(text_of(controls["Dlzka videa (min)"]) == "45", "the length reads %r" % text_of(controls["Dlzka videa (min)"]))
-        check(text_of(controls["Vysledok (MB)"]) == "2005", "the result reads %r, not 2005" % text_of(controls["Vysledok (MB)"]))
+        check(text_of(controls["Dĺžka videa v minútach"]) == "45", "the length reads %r" % text_of(controls["Dĺžka videa v minútach"]))
+        check(text_of(controls["Výsledok v megabajtoch"]) == "2005", "the result reads %r, not 2005" % text_of(controls["Výsledok v megabajtoch"]))
         check(gauge_value(gauge) == 44, "the pie reads %s, not 44" % gauge_value(gauge))
         check(any(o.getRoleName() == "label" and o.name == "44%" for o in walk(application)),
               "no label reads 44%")

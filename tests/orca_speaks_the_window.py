@@ -188,8 +188,14 @@ class Speech:
 
 
 def heard(words, said):
+    """Every word heard; a word written "once:WORD" heard exactly once."""
     spoken = " ".join(" ".join(said).split()).casefold()
-    return all(word.casefold() in spoken for word in words)
+
+    def check(word):
+        if word.startswith("once:"):
+            return len(re.findall(r"(?<!\w)%s(?!\w)" % re.escape(word[5:].casefold()), spoken)) == 1
+        return word.casefold() in spoken
+    return all(check(word) for word in words)
 
 
 # --- actions: real keys, pressed from outside the program ----------------------------------------------
@@ -290,8 +296,9 @@ def reads(control, text):
 
 TABLE = [
     ("window appears", start_program, ["Morvellan", "90"], None),
-    ("window appears: film length named", SAME, ["Dĺžka filmu v minútach"], None),
+    ("window appears: film length named", SAME, ["Dĺžka videa v minútach"], None),
     ("media combo box", until_focus("shift+Tab", is_media_box, "the media box"), ["4460"], None),
+    ("media combo box: its value read once", SAME, ["once:4460"], None),
     ("media combo box named", SAME, ["médium"], None),
     ("disc-count spin box", until_focus("shift+Tab", is_disc_count, "the disc count"), ["1"], None),
     ("disc-count spin box named", SAME, ["Počet diskov"], None),
@@ -301,14 +308,17 @@ TABLE = [
     ("disc count Down: fill 89 % spoken", SAME, ["4010", "89"], None),
     ("result box", until_focus("shift+Tab", is_result_box, "the result box"), ["4010"], None),
     ("result box named", SAME, ["Výsledok v megabajtoch"], None),
+    ("result box: its value read once, whole", SAME, ["once:4010"], None),
     ("bonus text field", until_focus("shift+Tab", is_bonus_box, "the bonus box"), ["Bonus", "0"], None),
+    ("bonus text field: its value read once, whole", SAME, ["once:0"], None),
     ("bonus Enter: back to the film length", keys("Return"), ["90"], None),
     ("film length 120, Enter: on to the video box", typed("120", "Return"), ["6000000"], reads(result_box, "5346")),
     ("film length 120, Enter: total and fill spoken", SAME, ["5346", "119"], None),
     ("over capacity: said so", SAME, ["nezmestí"], None),
     ("Alt+F: new video bitrate, total, fill spoken", keys("alt+f"), ["4967920", "4460", "100"],
      reads(video_box, "4967920")),
-    ("Alt+B: the copy confirmed", keys("alt+b"), ["4967920", "schránk"], None),
+    ("Alt+B: the copy confirmed", keys("alt+b"), ["4967920", "bitov za sekundu", "schránk"], None),
+    ("Alt+K: the copy in kilobits confirmed", keys("alt+k"), ["4851", "kilobitov za sekundu", "schránk"], None),
     ("every button reached and named", tour("Tab"),
      ["Výpočet", "Hľadať novšiu verziu", "Dopasovať", "bitoch za sekundu do schránky",
       "kilobitoch za sekundu do schránky", "tlačidlo"], None),
@@ -317,20 +327,8 @@ TABLE = [
      ["Warning", "Vkladaj len celé"], None),
 ]
 
-# Rows that fail today and must pass once results are announced and the names are Slovak words.
-EXPECTED_FAILURES = {
-    "window appears: film length named",
-    "media combo box named",
-    "disc-count spin box named",
-    "disc count Up: fill 44 % spoken",
-    "disc count Down: fill 89 % spoken",
-    "result box named",
-    "film length 120, Enter: total and fill spoken",
-    "over capacity: said so",
-    "Alt+F: new video bitrate, total, fill spoken",
-    "Alt+B: the copy confirmed",
-    "every button reached and named",
-}
+# Rows that fail today and must pass once the program is fixed (an unexpected pass fails the test).
+EXPECTED_FAILURES = set()
 
 
 # --- the session -----------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QStatusBar>
 
 #include <cmath>
@@ -141,6 +142,7 @@ public:
         QObject* object;
         QString inserted;
         QVariant value;
+        QString announced; // what a screen reader is asked to say, wherever the focus is
     };
 
     AnnouncementSpy()
@@ -156,16 +158,39 @@ public:
         return list;
     }
 
+    // What was announced, in turn; forgotten once read.
+    static QStringList takeAnnounced()
+    {
+        QStringList said;
+        for (const Heard& h : heard()) {
+            if (!h.announced.isEmpty()) {
+                said << h.announced;
+            }
+        }
+        heard().clear();
+        return said;
+    }
+
 private:
     static void record(QAccessibleEvent* event)
     {
-        Heard heard{event->type(), event->object(), {}, {}};
+        Heard heard{event->type(), event->object(), {}, {}, {}};
         if (event->type() == QAccessible::TextUpdated) {
             heard.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
         } else if (event->type() == QAccessible::TextInserted) {
             heard.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
         } else if (event->type() == QAccessible::ValueChanged) {
             heard.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        } else if (event->type() == QAccessible::Announcement) {
+            heard.announced = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+        } else if (event->type() == QAccessible::ObjectShow) {
+            // a notification shown: Orca says its name
+            QAccessibleInterface* face = event->accessibleInterface();
+            if (face != nullptr && face->role() == QAccessible::Notification) {
+                heard.announced = face->text(QAccessible::Name);
+            }
         }
         AnnouncementSpy::heard() << heard;
     }
@@ -283,27 +308,27 @@ private slots:
         const int combo = QAccessible::ComboBox;
         const int field = QAccessible::EditableText;
         const int button = QAccessible::Button;
-        QTest::newRow("film length") << "ComboBox1" << "Dlzka videa (min)" << combo << "90";
-        QTest::newRow("film video") << "ComboBox3" << "Video (bit/s)" << combo << "6000000";
-        QTest::newRow("film audio 1") << "ComboBox2" << "Audio 1 (kbit/s)" << combo << "224";
-        QTest::newRow("film audio 2") << "ComboBox4" << "Audio 2 (kbit/s)" << combo << "0";
-        QTest::newRow("film audio 3") << "ComboBox5" << "Audio 3 (kbit/s)" << combo << "0";
-        QTest::newRow("menu 1 length") << "ComboBox6" << "Menu 1 dlzka (sekund)" << combo << "0";
-        QTest::newRow("menu 1 video") << "ComboBox7" << "Menu 1 video (bit/s)" << combo << "0";
-        QTest::newRow("menu 1 audio") << "ComboBox8" << "Menu 1 audio (kbit/s)" << combo << "0";
-        QTest::newRow("menu 2 length") << "ComboBox11" << "Menu 2 dlzka (sekund)" << combo << "0";
-        QTest::newRow("menu 2 video") << "ComboBox9" << "Menu 2 video (bit/s)" << combo << "0";
-        QTest::newRow("menu 2 audio") << "ComboBox10" << "Menu 2 audio (kbit/s)" << combo << "0";
-        QTest::newRow("bonus") << "Bonus" << "Bonus (MB)" << field << "0";
-        QTest::newRow("result") << "Edit5" << "Vysledok (MB)" << field << "4010";
-        QTest::newRow("disc count") << "PocetDVD" << "Pocet DVD/CD" << int(QAccessible::SpinBox) << "1";
-        QTest::newRow("medium") << "ComboBox12" << "Medium (MB)" << combo << "4460";
-        QTest::newRow("compute") << "SpeedButton1" << "Vypocet" << button << "";
-        QTest::newRow("fit") << "SpeedButton2" << "Dopasuj video do kapacity media" << button << "";
-        QTest::newRow("copy bit/s") << "SpeedButton4" << "Kopiruj video v bit/s do schranky" << button << "";
-        QTest::newRow("copy kbit/s") << "SpeedButton5" << "Kopiruj video v kbit/s do schranky" << button << "";
-        QTest::newRow("newer version") << "SpeedButton3" << "Hladaj novsiu verziu" << button << "";
-        QTest::newRow("pie") << "Gauge1" << "Zaplnenie media" << int(QAccessible::ProgressBar) << "89%";
+        QTest::newRow("film length") << "ComboBox1" << "Dĺžka videa v minútach" << combo << "90";
+        QTest::newRow("film video") << "ComboBox3" << "Dátový tok videa v bitoch za sekundu" << combo << "6000000";
+        QTest::newRow("film audio 1") << "ComboBox2" << "Audio 1 v kilobitoch za sekundu" << combo << "224";
+        QTest::newRow("film audio 2") << "ComboBox4" << "Audio 2 v kilobitoch za sekundu" << combo << "0";
+        QTest::newRow("film audio 3") << "ComboBox5" << "Audio 3 v kilobitoch za sekundu" << combo << "0";
+        QTest::newRow("menu 1 length") << "ComboBox6" << "Dĺžka menu 1 v sekundách" << combo << "0";
+        QTest::newRow("menu 1 video") << "ComboBox7" << "Dátový tok videa menu 1 v bitoch za sekundu" << combo << "0";
+        QTest::newRow("menu 1 audio") << "ComboBox8" << "Audio menu 1 v kilobitoch za sekundu" << combo << "0";
+        QTest::newRow("menu 2 length") << "ComboBox11" << "Dĺžka menu 2 v sekundách" << combo << "0";
+        QTest::newRow("menu 2 video") << "ComboBox9" << "Dátový tok videa menu 2 v bitoch za sekundu" << combo << "0";
+        QTest::newRow("menu 2 audio") << "ComboBox10" << "Audio menu 2 v kilobitoch za sekundu" << combo << "0";
+        QTest::newRow("bonus") << "Bonus" << "Bonus v megabajtoch" << field << "0";
+        QTest::newRow("result") << "Edit5" << "Výsledok v megabajtoch" << field << "4010";
+        QTest::newRow("disc count") << "PocetDVD" << "Počet diskov DVD alebo CD" << int(QAccessible::SpinBox) << "1";
+        QTest::newRow("medium") << "ComboBox12" << "Médium v megabajtoch" << combo << "4460";
+        QTest::newRow("compute") << "SpeedButton1" << "Výpočet" << button << "";
+        QTest::newRow("fit") << "SpeedButton2" << "Dopasovať video do kapacity média" << button << "";
+        QTest::newRow("copy bit/s") << "SpeedButton4" << "Kopírovať dátový tok videa v bitoch za sekundu do schránky" << button << "";
+        QTest::newRow("copy kbit/s") << "SpeedButton5" << "Kopírovať dátový tok videa v kilobitoch za sekundu do schránky" << button << "";
+        QTest::newRow("newer version") << "SpeedButton3" << "Hľadať novšiu verziu" << button << "";
+        QTest::newRow("pie") << "Gauge1" << "Zaplnenie média" << int(QAccessible::ProgressBar) << "89%";
         QTest::newRow("percentage") << "Label2" << "89%" << int(QAccessible::StaticText) << "";
         QTest::newRow("window") << "Calculator" << "Morvellan" << int(QAccessible::Window) << "";
         QTest::newRow("header") << "Panel1" << "Morvellan" << -1 << "";
@@ -403,23 +428,30 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("fits");
 
-        QTest::newRow("defaults: 4010 of 4460 MB") << "" << "" << 89;
-        QTest::newRow("45 min: 2005 of 4460 MB") << "ComboBox1" << "4" << 44;
-        QTest::newRow("650 MB medium: over full") << "ComboBox12" << "6" << 100;
-        QTest::newRow("15 min: 668 of 4460 MB") << "ComboBox1" << "1" << 14;
+        QTest::newRow("defaults: 4010 of 4460 MB") << "" << "" << 89 << true;
+        QTest::newRow("45 min: 2005 of 4460 MB") << "ComboBox1" << "4" << 44 << true;
+        // the pie is full, the project is six times the disc
+        QTest::newRow("650 MB medium: 4010 of 650 MB") << "ComboBox12" << "6" << 616 << false;
+        QTest::newRow("120 min: 5346 of 4460 MB") << "ComboBox1" << "12" << 119 << false;
+        QTest::newRow("15 min: 668 of 4460 MB") << "ComboBox1" << "1" << 14 << true;
     }
 
+    // The pie shows at most a full disc; a screen reader hears the real fill and whether it fits.
     void pieReadsAsTheFillPercentage()
     {
         QFETCH(QString, box);
         QFETCH(QString, keys);
         QFETCH(int, percent);
+        QFETCH(bool, fits);
 
         openOn(QStringLiteral("light"));
         if (!box.isEmpty()) {
             type(control(box), keys);
         }
+        QCOMPARE(window->Label2->text(), QString::number(percent) + QLatin1Char('%')); // what the eye reads
+        QCOMPARE(window->Gauge1->percent(), std::min(percent, 100));                  // what the pie shows
         QAccessibleInterface* face = Interface(window->Gauge1);
         QCOMPARE(face->role(), QAccessible::ProgressBar);
         QAccessibleValueInterface* value = face->valueInterface();
@@ -428,6 +460,119 @@ private slots:
         QCOMPARE(value->maximumValue().toInt(), 100);
         QCOMPARE(value->currentValue().toInt(), percent);
         QCOMPARE(face->text(QAccessible::Value), QString::number(percent) + QLatin1Char('%'));
+        QCOMPARE(face->text(QAccessible::Description),
+                 fits ? QStringLiteral("Projekt sa zmestí na disky") : QStringLiteral("Projekt sa nezmestí na disky"));
+    }
+
+    // The result and the bonus box: the text is one run of attributes from its first character to its
+    // last, so that a reader that reads by runs reads the whole figure.
+    void resultBoxReadsItsWholeText()
+    {
+        openOn(QStringLiteral("light"));
+        QAccessibleInterface* face = Interface(window->Edit5);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QVERIFY(face->state().readOnly);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), 4);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("4010"));
+        for (int offset = 0; offset < 4; ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 4);
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), QStringLiteral("4010"));
+        // each character where the box paints it, left to right, and found again at its own place
+        QRect previous;
+        for (int offset = 0; offset < 4; ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY(!character.isEmpty());
+            QVERIFY(window->Edit5->rect().contains(window->Edit5->mapFromGlobal(character.center())));
+            QVERIFY(previous.isNull() || character.left() >= previous.right());
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+            previous = character;
+        }
+        // the text follows a recompute
+        type(window->ComboBox1, QStringLiteral("4"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("2005"));
+        QVERIFY(face->editableTextInterface() == nullptr); // read only
+
+        // the bonus box, which can be edited
+        QAccessibleInterface* bonus = Interface(window->Bonus);
+        QVERIFY(!bonus->state().readOnly && bonus->state().editable);
+        QAccessibleTextInterface* bonusText = bonus->textInterface();
+        QVERIFY(bonusText != nullptr);
+        start = end = -1;
+        bonusText->attributes(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 1)); // its "0"
+        QVERIFY(bonus->editableTextInterface() != nullptr);
+        bonus->editableTextInterface()->replaceText(0, 1, QStringLiteral("12"));
+        QCOMPARE(window->Bonus->text(), QStringLiteral("12"));
+        QCOMPARE(bonusText->text(0, bonusText->characterCount()), QStringLiteral("12"));
+    }
+
+    // A screen reader's user reaches every button with Tab and presses it with the space bar; without
+    // assistive technology the buttons never take the focus. Followed as a reader starts and stops.
+    void buttonsAreTabStopsOnlyForAssistiveTechnology()
+    {
+        openOn(QStringLiteral("light"));
+        const QList<SpeedButton*> buttons{window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
+                                          window->SpeedButton4, window->SpeedButton5};
+        // as the window was made: with a reader listening (on the accessibility bus) or not
+        for (SpeedButton* button : buttons) {
+            QCOMPARE(button->focusPolicy(), QAccessible::isActive() ? Qt::TabFocus : Qt::NoFocus);
+        }
+        const bool wasActive = QAccessible::isActive();
+        const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
+        QAccessible::setActive(false); // no reader, or it stops
+        const auto tour = [&] {
+            QList<QWidget*> stops;
+            type(window->ComboBox1, QString());
+            do {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                stops << QApplication::focusWidget();
+            } while (stops.size() < 40 && stops.last() != window->ComboBox1);
+            return stops;
+        };
+        const QList<QWidget*> boxes = tour();
+        QCOMPARE(boxes.size(), 15);
+        for (SpeedButton* button : buttons) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!boxes.contains(button));
+        }
+
+        QAccessible::setActive(true); // a screen reader starts
+        QList<QWidget*> stops = tour();
+        QCOMPARE(stops.size(), 20);
+        for (SpeedButton* button : buttons) {
+            QVERIFY2(stops.contains(button), qPrintable(button->objectName()));
+            QCOMPARE(button->focusPolicy(), Qt::TabFocus); // a click still leaves the focus where it is
+        }
+        // each button beside what it acts on: fit and copy after the video box, compute after the result
+        QCOMPARE(stops.mid(0, 4), (QList<QWidget*>{window->ComboBox3, window->SpeedButton2, window->SpeedButton4,
+                                                   window->SpeedButton5}));
+        QCOMPARE(stops.at(stops.indexOf(window->Edit5) + 1), window->SpeedButton1);
+        stops.removeIf([&](QWidget* stop) { return buttons.contains(static_cast<SpeedButton*>(stop)); });
+        QCOMPARE(stops, boxes); // the boxes in the same order
+
+        // the space bar presses the focused compute button
+        while (QApplication::focusWidget() != window->SpeedButton1) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCoreApplication::processEvents(); // the recompute of leaving the bonus box, which a reader has wait
+        const int before = recomputes();
+        QTest::keyClick(window->SpeedButton1, Qt::Key_Space);
+        QCOMPARE(recomputes(), before + 1);
+
+        QAccessible::setActive(false); // and stops
+        for (SpeedButton* button : buttons) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(tour(), boxes);
     }
 
     void discCountReadsItsValueAndRange()
@@ -470,6 +615,87 @@ private slots:
         const auto gaugeValues = std::count_if(AnnouncementSpy::heard().cbegin(), AnnouncementSpy::heard().cend(),
                                                [&](const auto& h) { return h.object == window->Gauge1; });
         QCOMPARE(gaugeValues, 1);
+    }
+
+    // After every recompute a screen reader says, once, the total, the fill and whether the project fits;
+    // after a fit the new video bitrate; after a copy what was copied. The focus stays where it is.
+    void resultsAreSpokenInWords()
+    {
+        AnnouncementSpy spy;
+        openOn(QStringLiteral("light"));
+        if (!QAccessible::isActive()) {
+            QSKIP("announced only while assistive technology listens; test_accessibility_on_the_bus runs this");
+        }
+        QCOMPARE(AnnouncementSpy::takeAnnounced(), QStringList()); // the recompute before the window showed
+
+        type(window->ComboBox1, QStringLiteral("4")); // 45 min
+        QCOMPARE(window->Edit5->text(), QStringLiteral("2005"));
+        QCOMPARE(AnnouncementSpy::takeAnnounced(),
+                 QStringList{QStringLiteral("Výsledok 2005 megabajtov, zaplnenie 44 percent")});
+
+        type(window->ComboBox3, QString());
+        int before = recomputes();
+        type(window->ComboBox1, QStringLiteral("12")); // 15 min, then 120 min, over the disc
+        QCOMPARE(window->Label2->text(), QStringLiteral("119%"));
+        QStringList said = AnnouncementSpy::takeAnnounced();
+        QCOMPARE(said.size(), recomputes() - before); // once for each recompute
+        QCOMPARE(said.last(),
+                 QStringLiteral("Výsledok 5346 megabajtov, zaplnenie 119 percent, projekt sa nezmestí na disky"));
+        QCOMPARE(QApplication::focusWidget(), window->ComboBox1);
+
+        QTest::keyClick(window->ComboBox1, Qt::Key_F, Qt::AltModifier); // fit
+        QTRY_COMPARE(window->Edit5->text(), QStringLiteral("4460"));
+        const QString video = window->ComboBox3->text();
+        QVERIFY(video != QLatin1String("6000000"));
+        said.clear();
+        QTRY_VERIFY((said << AnnouncementSpy::takeAnnounced(), !said.isEmpty())); // (evaluated more than once)
+        QTest::qWait(200); // and nothing more
+        said << AnnouncementSpy::takeAnnounced();
+        QCOMPARE(said,
+                     QStringList{QStringLiteral("Dátový tok videa %1 bitov za sekundu. Výsledok 4460 megabajtov, "
+                                                "zaplnenie 100 percent").arg(video)});
+
+        QTest::keyClick(window->ComboBox1, Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), video);
+        said.clear();
+        QTRY_VERIFY((said << AnnouncementSpy::takeAnnounced(), !said.isEmpty())); // (evaluated more than once)
+        QTest::qWait(200); // and nothing more
+        said << AnnouncementSpy::takeAnnounced();
+        QCOMPARE(said,
+                     QStringList{QStringLiteral("Skopírované do schránky: %1 bitov za sekundu").arg(video)});
+        QTest::keyClick(window->ComboBox1, Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text() != video);
+        const QString kilobits = QGuiApplication::clipboard()->text();
+        QCOMPARE(kilobits, QString::number(video.toLongLong() / 1024));
+        said.clear();
+        QTRY_VERIFY((said << AnnouncementSpy::takeAnnounced(), !said.isEmpty())); // (evaluated more than once)
+        QTest::qWait(200); // and nothing more
+        said << AnnouncementSpy::takeAnnounced();
+        QCOMPARE(said,
+                     QStringList{QStringLiteral("Skopírované do schránky: %1 kilobitov za sekundu").arg(kilobits)});
+        QCOMPARE(QApplication::focusWidget(), window->ComboBox1);
+    }
+
+    // With a screen reader, leaving the bonus box recomputes once the focus has arrived in the result
+    // box, so that the reader hears of the move before the result box is rewritten; still exactly once.
+    void leavingTheBonusRecomputesAfterTheFocusArrived()
+    {
+        openOn(QStringLiteral("light"));
+        if (!QAccessible::isActive()) {
+            QSKIP("without assistive technology the recompute runs at once (test_wiring); "
+                  "test_accessibility_on_the_bus runs this");
+        }
+        type(window->Bonus, QStringLiteral("500"));
+        QCoreApplication::processEvents();
+        const int before = recomputes();
+        QTest::keyClick(window->Bonus, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Edit5);
+        QCOMPARE(recomputes(), before); // not yet
+        QCOMPARE(window->Edit5->text(), QStringLiteral("4010"));
+        QTRY_COMPARE(window->Edit5->text(), QStringLiteral("4510"));
+        QTest::qWait(100);
+        QCOMPARE(recomputes(), before + 1);
+        QCOMPARE(QApplication::focusWidget(), window->Edit5);
     }
 
     void lightDesktopPaintsTheColoursAsTheyAre_data()

@@ -59,7 +59,7 @@ owned() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
-for _ in $(seq 1 100); do
+for _ in $(seq 1 400); do # up to 20 s: the machine may be busy
     owned && break
     sleep 0.05
 done
@@ -76,7 +76,7 @@ registered() {
     dbus-send --bus="$a11y_bus" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null | grep -q 'boolean true'
 }
-for _ in $(seq 1 100); do
+for _ in $(seq 1 400); do # up to 20 s: the machine may be busy
     registered && break
     sleep 0.05
 done

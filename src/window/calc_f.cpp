@@ -20,6 +20,7 @@
 #include "recompute_cycle.h"
 #include "update/version_check.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,6 +30,9 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 // The project's version (project() in the top CMakeLists.txt), the one the package and the metadata carry.
 #ifndef MORVELLAN_VERSION
@@ -147,9 +151,23 @@ public:
         SetTextColour(w_.Edit5, ColourOf(text));
     }
     void setGaugeMaximum(std::int32_t maximum) override { w_.Gauge1->setMaximum(maximum); }
-    void setGaugeForeColour(Colour colour) override { w_.Gauge1->setForeColour(ColourOf(colour)); }
+    void setGaugeForeColour(Colour colour) override
+    {
+        w_.Gauge1->setForeColour(ColourOf(colour));
+        overCapacity_ = colour == Colour::Red; // the pie turns red exactly when the project does not fit
+    }
     void setGaugeProgress(std::int32_t progress) override { w_.Gauge1->setProgress(progress); }
-    void setPercentageText(const std::string& text) override { w_.Label2->setText(Q(text)); }
+    void setPercentageText(const std::string& text) override
+    {
+        w_.Label2->setText(Q(text));
+        // the real fill, which the pie, full at most, does not show
+        QString figure = Q(text);
+        figure.chop(1); // the "%"
+        figure.replace(QLatin1Char(w_.decimalSeparator()), QLatin1Char('.'));
+        bool number = false;
+        const double fill = figure.toDouble(&number);
+        w_.Gauge1->setFill(number && std::isfinite(fill) ? static_cast<int>(std::clamp(fill, 0.0, 1e9)) : 0, overCapacity_);
+    }
     void setTooltip(Tooltip which, const std::string& text) override
     {
         QWidget* control = nullptr;
@@ -189,6 +207,7 @@ private:
     CompletingComboBox* comboBox(Parameter box) const { return w_.parameterBoxes()[static_cast<int>(box)]; }
 
     TCalculator& w_;
+    bool overCapacity_ = false;
 };
 
 // The digit filter of the number boxes: Backspace and "0" ... "9" pass, every other character is discarded.
@@ -364,8 +383,12 @@ void TCalculator::createControls()
     // after the boxes, so that it outlives them
     CompletingComboBox::keepArrowWidthOf96Dpi(parameterBoxes() << ComboBox12, this);
 
-    const QList<QWidget*> tabOrder{ComboBox1, ComboBox3, ComboBox2, ComboBox4, ComboBox5, ComboBox6,  ComboBox7, ComboBox8,
-                                   ComboBox11, ComboBox9, ComboBox10, Bonus, Edit5, PocetDVD, ComboBox12};
+    // The buttons take the focus only while a screen reader is active (accessibility.cpp); then they
+    // stand beside the box they act on. Otherwise Tab passes over them.
+    const QList<QWidget*> tabOrder{ComboBox1,  ComboBox3,  SpeedButton2, SpeedButton4, SpeedButton5, ComboBox2,
+                                   ComboBox4,  ComboBox5,  ComboBox6,    ComboBox7,    ComboBox8,    ComboBox11,
+                                   ComboBox9,  ComboBox10, Bonus,        Edit5,        SpeedButton1, PocetDVD,
+                                   ComboBox12, SpeedButton3};
     for (int i = 0; i + 1 < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     }
@@ -400,7 +423,15 @@ void TCalculator::wireHandlers()
     connect(ComboBox12, &CompletingComboBox::userTextChanged, this, guarded(&TCalculator::ComboBox12Change));
     connect(ComboBox12, &CompletingComboBox::entryChosen, this, guarded(&TCalculator::ComboBox12Change));
     Bonus->keyHandler = keyHook(&TCalculator::BonusKeyPress);
-    connect(Bonus, &KeyedLineEdit::focusLeft, this, guarded(&TCalculator::SpeedButton1Click));
+    connect(Bonus, &KeyedLineEdit::focusLeft, this, [this, leftBonus = guarded(&TCalculator::SpeedButton1Click)] {
+        // With a screen reader, the recompute waits until the focus has arrived where it went: rewritten
+        // while the reader had not yet heard of the move, the result box lost its name and role.
+        if (QAccessible::isActive()) {
+            QMetaObject::invokeMethod(this, leftBonus, Qt::QueuedConnection);
+        } else {
+            leftBonus();
+        }
+    });
     Edit5->keyHandler = keyHook(&TCalculator::Edit5KeyPress);
     connect(PocetDVD, &DiscCountSpinBox::valueChanged, this, guarded(&TCalculator::SpinEdit1Change));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded(&TCalculator::SpeedButton1Click));
@@ -489,8 +520,39 @@ void TCalculator::FormCreate()
 
 void TCalculator::SpeedButton1Click()
 {
+    recompute();
+    announce(resultMessage());
+}
+
+void TCalculator::recompute()
+{
     CalculatorFields fields(*this);
     morvellan::SpeedButton1Click(fields, fields);
+}
+
+// The total, the fill and whether the project fits, in words a screen reader says; nothing when the
+// recompute ended without a total.
+QString TCalculator::resultMessage() const
+{
+    bool number = false;
+    Edit5->text().toLongLong(&number);
+    if (!number) {
+        return QString();
+    }
+    QString percent = Label2->text();
+    percent.chop(1); // the "%"
+    QString message = QStringLiteral("Výsledok %1 megabajtov, zaplnenie %2 percent").arg(Edit5->text(), percent);
+    if (Gauge1->overCapacity()) {
+        message += QStringLiteral(", projekt sa nezmestí na disky");
+    }
+    return message;
+}
+
+void TCalculator::announce(const QString& message)
+{
+    if (isVisible()) { // the first recompute, before the window shows, is the window's to say
+        AnnounceToScreenReader(*this, message);
+    }
 }
 
 void TCalculator::ComboBox3Change()
@@ -555,7 +617,10 @@ void TCalculator::SpeedButton2Click()
     CalculatorFields fields(*this);
     fields.setVideoBackground(Colour::ButtonFace);
     SpeedButton2->tag = kFitRequested;
-    SpeedButton1Click();
+    recompute();
+    const QString result = resultMessage();
+    announce(result.isEmpty() ? QStringLiteral("Video sa nedá dopasovať do kapacity média")
+                              : QStringLiteral("Dátový tok videa %1 bitov za sekundu. %2").arg(ComboBox3->text(), result));
 }
 
 void TCalculator::SpeedButton3Click()
@@ -566,12 +631,15 @@ void TCalculator::SpeedButton3Click()
 void TCalculator::SpeedButton4Click()
 {
     platform_.setClipboardText(ComboBox3->text());
+    announce(QStringLiteral("Skopírované do schránky: %1 bitov za sekundu").arg(ComboBox3->text()));
 }
 
 void TCalculator::SpeedButton5Click()
 {
     const Extended kilobits = KbitPerSecond(ParseDecimal(ComboBox3->text().toStdString(), decimalSeparator()));
-    platform_.setClipboardText(QString::fromStdString(FormatFigure(kilobits, decimalSeparator())));
+    const QString copied = QString::fromStdString(FormatFigure(kilobits, decimalSeparator()));
+    platform_.setClipboardText(copied);
+    announce(QStringLiteral("Skopírované do schránky: %1 kilobitov za sekundu").arg(copied));
 }
 
 QString TCalculator::GetAppPath() const

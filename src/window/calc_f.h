@@ -108,6 +108,9 @@ private:
     void centreOnScreen();
     void placeWithFrame();
     void moveFocus(const std::function<void()>& move);
+    void recompute();
+    QString resultMessage() const;
+    void announce(const QString& message);
 
     enum class Placement { NotYetShown, AwaitingFrame, Done };
     Placement placement_ = Placement::NotYetShown;

@@ -34,8 +34,22 @@ public:
     void setProgress(int progress);
     void setForeColour(const QColor& colour);
 
+    // The project's real fill, which may pass 100 %, and whether it is over the capacity: the pie
+    // shows at most a full disc, a screen reader tells the truth.
+    void setFill(int percent, bool overCapacity)
+    {
+        if (percent != fill_ || overCapacity != overCapacity_) {
+            fill_ = percent;
+            overCapacity_ = overCapacity;
+            emit fillChanged();
+        }
+    }
+    int fill() const { return fill_; }
+    bool overCapacity() const { return overCapacity_; }
+
 signals:
     void percentChanged(); // the shown percentage changed
+    void fillChanged();    // the real fill or whether it is over the capacity changed
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +62,8 @@ private:
     int progress_ = 0;
     QColor fore_ = Qt::black;
     QColor back_ = Qt::white;
+    int fill_ = 0;
+    bool overCapacity_ = false;
 };
 
 } // namespace morvellan
