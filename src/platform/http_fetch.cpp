@@ -4,19 +4,27 @@
 // The HTTP fetch of the version check, built as a module of its own: the program loads it, and with it
 // Qt's network library, only when a check first asks for the version file.
 
-#include "platform.h"
+#include "http_fetcher.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 
-// GET over plain HTTP, no redirects followed, the whole exchange within timeoutMs; keeps at most maxBytes.
-extern "C" Q_DECL_EXPORT void MorvellanHttpFetch(const QUrl& url, qint64 maxBytes, int timeoutMs,
-                                                 morvellan::FetchResult* answer)
+namespace morvellan {
+
+class HttpFetchPlugin final : public QObject, public HttpFetcher {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID MorvellanHttpFetcher_iid)
+    Q_INTERFACES(morvellan::HttpFetcher)
+
+public:
+    FetchResult fetch(const QUrl& url, qint64 maxBytes, int timeoutMs) override;
+};
+
+FetchResult HttpFetchPlugin::fetch(const QUrl& url, qint64 maxBytes, int timeoutMs)
 {
-    using morvellan::FetchResult;
-    FetchResult& result = *answer;
+    FetchResult result;
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -62,4 +70,9 @@ extern "C" Q_DECL_EXPORT void MorvellanHttpFetch(const QUrl& url, qint64 maxByte
     }
     reply->abort();
     delete reply;
+    return result;
 }
+
+} // namespace morvellan
+
+#include "http_fetch.moc"

@@ -4,13 +4,16 @@
 #include "platform.h"
 
 #include "application.h"
+#include "http_fetcher.h"
 #include "arithmetic/failure.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QLibrary>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -124,16 +127,24 @@ private:
 
 // The HTTP fetch lives in a module of its own, so that Qt's network library, with Kerberos and the
 // proxy support behind it, is loaded when the version check first needs it and not at every start.
-// It is looked for where the package installs it, then beside the program (the build tree).
-QFunctionPointer LoadHttpModule()
+// It is looked for where the package installs it, then beside the program (the build tree). A module
+// that cannot be loaded is said why on the standard error, and looked for again at the next check.
+HttpFetcher* LoadHttpModule()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     for (const QString& folder : {programFolder + QStringLiteral("/" MORVELLAN_MODULE_DIR), programFolder}) {
-        QLibrary module(folder + QStringLiteral("/" HTTP_MODULE_NAME));
-        if (const QFunctionPointer fetch = module.resolve("MorvellanHttpFetch")) {
-            return fetch; // the module stays loaded
+        QPluginLoader module(folder + QStringLiteral("/" HTTP_MODULE_NAME));
+        QObject* instance = module.instance(); // stays loaded
+        if (auto* fetcher = qobject_cast<HttpFetcher*>(instance)) {
+            return fetcher;
+        }
+        if (QFileInfo::exists(module.fileName())) {
+            qWarning("morvellan: the HTTP module %s cannot be used: %s", qPrintable(module.fileName()),
+                     instance != nullptr ? "it offers no " MorvellanHttpFetcher_iid : qPrintable(module.errorString()));
         }
     }
+    qWarning("morvellan: no HTTP module " HTTP_MODULE_NAME " in %s or beside the program",
+             qPrintable(QDir::cleanPath(programFolder + QStringLiteral("/" MORVELLAN_MODULE_DIR))));
     return nullptr;
 }
 
@@ -199,14 +210,14 @@ void Platform::openInBrowser(const QUrl& url)
 
 FetchResult Platform::fetch(const QUrl& url, qint64 maxBytes, int timeoutMs)
 {
-    using Fetch = void (*)(const QUrl&, qint64, int, FetchResult*);
-    static const auto fetchOverHttp = reinterpret_cast<Fetch>(LoadHttpModule());
-    if (fetchOverHttp == nullptr) {
+    static HttpFetcher* fetcher = nullptr; // once loaded, for good
+    if (fetcher == nullptr) {
+        fetcher = LoadHttpModule();
+    }
+    if (fetcher == nullptr) {
         throw Failure("Cannot load the HTTP module " HTTP_MODULE_NAME);
     }
-    FetchResult result;
-    fetchOverHttp(url, maxBytes, timeoutMs, &result);
-    return result;
+    return fetcher->fetch(url, maxBytes, timeoutMs);
 }
 
 QString ErrorReportText(const QString& failure)
