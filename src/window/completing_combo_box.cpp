@@ -19,12 +19,6 @@ namespace morvellan {
 
 namespace {
 
-QCompleter* IdleCompleter()
-{
-    static QCompleter* idle = new QCompleter(QCoreApplication::instance());
-    return idle;
-}
-
 // Narrows the arrow button of an editable box, and widens its text field by as much, to the width the
 // arrow has at 96 DPI. The window is left to right only, so the arrow is at the right end.
 class ArrowAt96Dpi final : public QProxyStyle {
@@ -66,12 +60,8 @@ void CompletingComboBox::keepArrowWidthOf96Dpi(const QList<CompletingComboBox*>&
 CompletingComboBox::CompletingComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    // Editable, with the completion of our own. Qt gives a line edit without a completer one of its own
-    // (a dozen models and connections each); every box's line edit borrows one idle completer instead,
-    // until the box drops it.
-    auto* edit = new QLineEdit(this);
-    edit->setCompleter(IdleCompleter());
-    setLineEdit(edit);
+    // Editable, with the completion of our own instead of the completer Qt gives an editable box.
+    setLineEdit(new QLineEdit(this));
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
