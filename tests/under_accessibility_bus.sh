@@ -14,34 +14,13 @@ if [ "${1:-}" = --window-manager ]; then
 fi
 work=$(mktemp -d)
 pids=()
-# A process and all it started, the youngest first, so that each parent is still there to reap its child.
-stop_tree() {
-    local child
-    for child in $(pgrep -P "$1" || true); do
-        stop_tree "$child"
-    done
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 1 40); do
-        kill -0 "$1" 2>/dev/null || break
-        [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ] && break
-        sleep 0.05
-    done
-}
-cleanup() {
-    # newest first: the accessibility bus before the session bus it is registered on, the display last
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        stop_tree "${pids[i]}"
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_session' EXIT
+source "$(dirname "$0")/virtual_session.sh"
 
 # the buses' sockets and Qt's runtime files stay in here, apart from any other run
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-source "$(dirname "$0")/virtual_session.sh"
 start_display
 start_session_bus
 if $window_manager; then

@@ -8,14 +8,7 @@
 set -euo pipefail
 work=$(mktemp -d)
 pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_session' EXIT
 
 # the compositor's socket and Qt's runtime files stay in here, apart from any other run
 export XDG_RUNTIME_DIR=$work/runtime

@@ -8,12 +8,7 @@
 set -euo pipefail
 work=$(mktemp -d)
 pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_session' EXIT
 
 source "$(dirname "$0")/virtual_session.sh"
 start_display

@@ -3,6 +3,30 @@
 # Sourced by the scripts that run a test in a session of its own: a virtual display and a session bus.
 # The sourcing script provides $work (a private folder) and the array pids (what its cleanup stops).
 
+# A process and all it started, the youngest first, so that each parent is still there to reap its child.
+stop_tree() {
+    local child
+    for child in $(pgrep -P "$1" || true); do
+        stop_tree "$child"
+    done
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 1 40); do
+        kill -0 "$1" 2>/dev/null || break
+        [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ] && break
+        sleep 0.05
+    done
+}
+
+# Stops everything the session started, newest first (a bus before the bus it is registered on, the
+# display last), and removes the private folder. Sourcing scripts run it on exit.
+stop_session() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        stop_tree "${pids[i]}"
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+
 # waits for a started program to write its first line into a file, or says why it did not
 wait_for_line() {
     local file=$1 program=$2 log=$3
