@@ -773,6 +773,45 @@ private slots:
         QVERIFY(menu1.hslHue() == QColor(0, 128, 128).hslHue() && menu2.hslHue() == QColor(0, 0, 128).hslHue());
     }
 
+    // The video box follows a desktop that turns light or dark while the tool runs, in both of its
+    // states: its background is the new desktop's box colour, or red over the limit, and its text reads.
+    void videoBoxFollowsTheDesktopBothWays_data()
+    {
+        QTest::addColumn<QString>("startsOn");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<bool>("overLimit");
+        QTest::newRow("dark, then light, then dark: 6000000") << "dark" << "6000000" << false;
+        QTest::newRow("dark, then light, then dark: over the limit") << "dark" << "9000001" << true;
+        QTest::newRow("light, then dark, then light: 6000000") << "light" << "6000000" << false;
+        QTest::newRow("light, then dark, then light: over the limit") << "light" << "9000001" << true;
+    }
+
+    void videoBoxFollowsTheDesktopBothWays()
+    {
+        QFETCH(QString, startsOn);
+        QFETCH(QString, video);
+        QFETCH(bool, overLimit);
+        closeWindow();
+        openOn(startsOn);
+        if (video != window->ComboBox3->text()) {
+            type(window->ComboBox3, video);
+            QTest::keyClick(window->ComboBox3, Qt::Key_Return);
+        }
+        QCOMPARE(window->ComboBox3->text(), video);
+        const QString other = startsOn == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
+        for (const QString& palette : {other, startsOn}) {
+            const QPalette desktop = palette == QLatin1String("dark") ? morvellan::testing::DarkDesktopPalette() : desktopPalette_;
+            QApplication::setPalette(desktop);
+            const QColor expected = overLimit ? QColor(255, 0, 0) : desktop.color(QPalette::Base);
+            QTRY_COMPARE(window->ComboBox3->lineEdit()->palette().color(QPalette::Base), expected);
+            const PaintedText painted = MeasureText(window->ComboBox3);
+            QCOMPARE(painted.background, expected);
+            QVERIFY2(painted.contrast() >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1 on the %4 palette")
+                                                              .arg(painted.text.name(), painted.background.name())
+                                                              .arg(painted.contrast()).arg(palette)));
+        }
+    }
+
     void lowestContrastOnEachPalette_data()
     {
         QTest::addColumn<QString>("palette");

@@ -436,47 +436,6 @@ private:
     bool moving_ = false;
 };
 
-// A desktop that turns from light to dark, or back, while the tool runs: once every control has its
-// new palette, the window's own backgrounds follow the desktop and every text is painted again.
-class DesktopPaletteFollower final : public QObject {
-public:
-    explicit DesktopPaletteFollower(TCalculator& window)
-        : QObject(&window)
-        , window_(window)
-    {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ApplicationPaletteChange && !pending_) {
-            pending_ = true;
-            QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    static void setBackground(QWidget* widget, QPalette::ColorRole desktopRole)
-    {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, QGuiApplication::palette().color(desktopRole));
-        widget->setPalette(palette);
-    }
-
-    void follow()
-    {
-        pending_ = false;
-        setBackground(&window_, QPalette::Button);      // the window lies in the button face
-        setBackground(window_.Label2, QPalette::Light); // the percentage in the button highlight
-        RepaintAllText(&window_);
-        window_.update();
-    }
-
-    TCalculator& window_;
-    bool pending_ = false;
-};
-
 // Drops the interface Qt made for OBJECT while it was being built, when it is not the one the factory
 // makes now: the next query makes that one.
 void ForgetEarlyInterface(QObject* object, QAccessible::Role role,
@@ -574,7 +533,6 @@ void MakeAccessible(TCalculator& window)
     new ButtonsForAssistiveTechnology(window);
     new QuietFocusMoves(&window);
     KeepAllTextReadable(&window);
-    new DesktopPaletteFollower(window);
 }
 
 } // namespace morvellan

@@ -228,6 +228,7 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("Calculator"));
     InstallAccessibleInterfaces();
     createControls();
+    applyColours();
     StartupMark("controls");
     MakeAccessible(*this);
     wireHandlers();
@@ -250,9 +251,6 @@ void TCalculator::createControls()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     setFont(font); // the window's alone: dialogs and tooltips follow the desktop's font
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
-    setPalette(windowPalette);
 
     Panel2 = new Panel(QString(), this);
     Panel2->setGeometry(8, 40, 465, 289);
@@ -336,9 +334,6 @@ void TCalculator::createControls()
     Label2->setGeometry(94, 207, 35, 13);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
-    QPalette highlight = Label2->palette();
-    highlight.setColor(QPalette::Window, highlight.color(QPalette::Light));
-    Label2->setPalette(highlight);
     Label2->raise(); // covers the gauge's own text
     SpeedButton3 = new SpeedButton(QString(), body, SpeedButton::Look::Flat);
     SpeedButton3->setGeometry(8, 232, 41, 41);
@@ -470,8 +465,25 @@ void TCalculator::showEvent(QShowEvent* event)
     shownFor_.start();
 }
 
+void TCalculator::applyColours()
+{
+    coloursPending_ = false;
+    // The window and every label in it lie in the button face: the desktop's, set again at each change.
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
+    setPalette(buttonFace);
+    Label2->setBackgroundRole(QPalette::Light); // the percentage in the button highlight
+    ComboBox3Change(); // the video box's window colour, or red over the limit, from this palette
+    RepaintAllText(this);
+    update();
+}
+
 bool TCalculator::event(QEvent* event)
 {
+    if (event->type() == QEvent::ApplicationPaletteChange && !coloursPending_) {
+        coloursPending_ = true; // once every control has the new palette
+        QMetaObject::invokeMethod(this, &TCalculator::applyColours, Qt::QueuedConnection);
+    }
     if (placement_ == Placement::AwaitingFrame &&
         (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
         placeWithFrame();

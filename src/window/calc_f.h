@@ -105,6 +105,9 @@ protected:
 private:
     void createControls();
     void wireHandlers();
+    // The window's colours from the desktop's palette: its backgrounds, the video box's limit mark and
+    // every text readable on its background. At start and whenever the desktop turns light or dark.
+    void applyColours();
     void centreOnScreen();
     void placeWithFrame();
     void moveFocus(const std::function<void()>& move);
@@ -114,6 +117,7 @@ private:
 
     enum class Placement { NotYetShown, AwaitingFrame, Done };
     Placement placement_ = Placement::NotYetShown;
+    bool coloursPending_ = false; // a desktop palette change waits for every control to have it
     QPoint placedAt_;         // where the window was put before it was shown
     QElapsedTimer shownFor_; // since it was first shown
 
