@@ -460,12 +460,24 @@ def actions_of(table):
     return groups
 
 
+# The Orca whose speech the table was written against and checked with: Debian 12's. Another Orca
+# (Debian 13 has 48) words and paces its speech otherwise; there the test says so and is skipped
+# rather than judged by a table it was never checked against.
+CHECKED_ORCA_MAJOR = "43"
+SKIPPED = 77
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--transcript")
     parser.add_argument("--keep-debug", help="copy Orca's debug file here")
     arguments = parser.parse_args()
+
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=60).stdout.strip()
+    if version.split(".")[0] != CHECKED_ORCA_MAJOR:
+        print("SKIP: Orca %s; this table was checked against Orca %s" % (version, CHECKED_ORCA_MAJOR))
+        return SKIPPED
 
     failures = []
     transcript = []
@@ -525,4 +537,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
