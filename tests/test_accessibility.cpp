@@ -608,20 +608,20 @@ private slots:
         QCOMPARE(MeasureText(window->Bonus).text, desktopPalette_.color(QPalette::Text));
     }
 
-    void aDarkSpellLeavesNoDarkVariantBehind()
+    void aSwitchToLightLeavesNoDarkVariantBehind()
     {
-        openOn(QStringLiteral("light"));
+        // started on the dark desktop; a fit above 9000000 bit/s turns the video box red, and the
+        // desktop's light text, faint on red, is painted in a darker variant of it there
+        openOn(QStringLiteral("dark"));
         type(window->ComboBox1, QStringLiteral("4")); // 45 min
-        QTest::mouseClick(window->SpeedButton2, Qt::LeftButton); // fits 13629934 bit/s: the video box turns red
-        QCOMPARE(MeasureText(window->ComboBox3).background, QColor(255, 0, 0));
-        QCOMPARE(MeasureText(window->ComboBox3).text, desktopPalette_.color(QPalette::Text));
+        QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(window->ComboBox3->text(), QStringLiteral("13629934"));
+        const PaintedText onDark = MeasureText(window->ComboBox3);
+        QCOMPARE(onDark.background, QColor(255, 0, 0));
+        QVERIFY2(onDark.contrast() >= 4.5, qPrintable(onDark.text.name()));
+        QVERIFY2(onDark.text != desktopPalette_.color(QPalette::Text), qPrintable(onDark.text.name()));
 
-        // the dark desktop's light text is faint on red: the box gets a darker variant of it
-        QApplication::setPalette(morvellan::testing::DarkDesktopPalette());
-        QTRY_VERIFY(MeasureText(window->ComboBox3).contrast() >= 4.5);
-        QCOMPARE(MeasureText(window->ComboBox3).background, QColor(255, 0, 0));
-
-        // back on the light desktop the box has the desktop's own text colour again
+        // the desktop turns light: the box shows the light desktop's own text colour on its red
         QApplication::setPalette(desktopPalette_);
         QTRY_COMPARE(MeasureText(window->ComboBox3).text, desktopPalette_.color(QPalette::Text));
         QCOMPARE(window->ComboBox3->lineEdit()->palette().color(QPalette::Text), desktopPalette_.color(QPalette::Text));
