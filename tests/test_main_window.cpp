@@ -61,46 +61,6 @@ private slots:
         QVERIFY(!window->windowIcon().isNull());
     }
 
-    // A panel along the top of the desktop keeps its strip: the window is centred in the area it leaves.
-    void centredInTheAreaAPanelLeaves()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") ||
-            qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
-            QSKIP("a panel's strip is kept for it by a window manager on X11");
-        }
-        closeWindow();
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect whole = screen->geometry();
-        QCOMPARE(screen->availableGeometry(), whole); // no panel yet
-        constexpr int kPanelHeight = 120;
-        QWidget panel(nullptr, Qt::FramelessWindowHint);
-        panel.setWindowTitle(QStringLiteral("panel"));
-        panel.setGeometry(whole.left(), whole.top(), whole.width(), kPanelHeight);
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        // the panel asks for its strip as desktop panels do, and the window manager keeps it free
-        const QString strut = QStringLiteral("0, 0, %1, 0, 0, 0, 0, 0, %2, %3, 0, 0")
-                                  .arg(kPanelHeight).arg(whole.left()).arg(whole.right());
-        QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
-                                   {QStringLiteral("-id"), QString::number(panel.winId()), QStringLiteral("-f"),
-                                    QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
-                                    QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"), strut}),
-                 0);
-        QTRY_COMPARE(screen->availableGeometry().top(), whole.top() + kPanelHeight);
-        const auto panelGone = qScopeGuard([&] {
-            panel.close();
-            QTRY_COMPARE(screen->availableGeometry(), whole); // for the tests after this one
-        });
-
-        openWindow();
-        const QPoint areaCentre = screen->availableGeometry().center();
-        QTRY_VERIFY2((window->frameGeometry().center() - areaCentre).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("window at %1,%2, centre of the free area %3,%4")
-                                    .arg(window->frameGeometry().center().x()).arg(window->frameGeometry().center().y())
-                                    .arg(areaCentre.x()).arg(areaCentre.y())));
-        QVERIFY(window->frameGeometry().top() >= whole.top() + kPanelHeight);
-    }
-
     // The title bar offers the system menu, minimise and close: the hints say so to any window manager,
     // and under openbox neither its maximise button (its title layout draws one for every window that
     // can be minimised, inert where maximising is not allowed) nor a double click on the title
@@ -872,6 +832,47 @@ private slots:
         QCOMPARE(platform->errors, QStringList{"Invalid floating point operation."});
         QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
         QCOMPARE(window->Edit5->text(), QStringLiteral("4010"));
+    }
+
+    // A panel along the top of the desktop keeps its strip: the window is centred in the area it leaves.
+    // Last of all, so that the panel coming and going never touches the window of another test.
+    void centredInTheAreaAPanelLeaves()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+            qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
+            QSKIP("a panel's strip is kept for it by a window manager on X11");
+        }
+        closeWindow();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect whole = screen->geometry();
+        QCOMPARE(screen->availableGeometry(), whole); // no panel yet
+        constexpr int kPanelHeight = 120;
+        QWidget panel(nullptr, Qt::FramelessWindowHint);
+        panel.setWindowTitle(QStringLiteral("panel"));
+        panel.setGeometry(whole.left(), whole.top(), whole.width(), kPanelHeight);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        // the panel asks for its strip as desktop panels do, and the window manager keeps it free
+        const QString strut = QStringLiteral("0, 0, %1, 0, 0, 0, 0, 0, %2, %3, 0, 0")
+                                  .arg(kPanelHeight).arg(whole.left()).arg(whole.right());
+        QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
+                                   {QStringLiteral("-id"), QString::number(panel.winId()), QStringLiteral("-f"),
+                                    QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
+                                    QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"), strut}),
+                 0);
+        QTRY_COMPARE(screen->availableGeometry().top(), whole.top() + kPanelHeight);
+        const auto panelGone = qScopeGuard([&] {
+            panel.close();
+            QTRY_COMPARE(screen->availableGeometry(), whole); // for the tests after this one
+        });
+
+        openWindow();
+        const QPoint areaCentre = screen->availableGeometry().center();
+        QTRY_VERIFY2((window->frameGeometry().center() - areaCentre).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("window at %1,%2, centre of the free area %3,%4")
+                                    .arg(window->frameGeometry().center().x()).arg(window->frameGeometry().center().y())
+                                    .arg(areaCentre.x()).arg(areaCentre.y())));
+        QVERIFY(window->frameGeometry().top() >= whole.top() + kPanelHeight);
     }
 };
 
