@@ -35,4 +35,20 @@ inline QPalette DarkDesktopPalette()
     return palette;
 }
 
+// A high-contrast dark desktop: white text on black windows, boxes and buttons.
+inline QPalette BlackDesktopPalette()
+{
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    QPalette palette(/*windowText*/ white, /*button*/ black, /*light*/ QColor(64, 64, 64), /*dark*/ black,
+                     /*mid*/ QColor(32, 32, 32), /*text*/ white, /*brightText*/ white, /*base*/ black,
+                     /*window*/ black);
+    palette.setColor(QPalette::ButtonText, white);
+    palette.setColor(QPalette::Highlight, QColor(255, 255, 0));
+    palette.setColor(QPalette::HighlightedText, black);
+    palette.setColor(QPalette::ToolTipBase, black);
+    palette.setColor(QPalette::ToolTipText, white);
+    return palette;
+}
+
 } // namespace morvellan::testing

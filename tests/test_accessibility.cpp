@@ -236,8 +236,9 @@ class TestAccessibility : public morvellan::testing::WindowTest {
     // Opens the window on a desktop with the given palette, as a desktop theme hands it over at start.
     void openOn(const QString& palette)
     {
-        QApplication::setPalette(palette == QLatin1String("dark") ? morvellan::testing::DarkDesktopPalette()
-                                                                  : desktopPalette_);
+        QApplication::setPalette(palette == QLatin1String("dark")    ? morvellan::testing::DarkDesktopPalette()
+                                 : palette == QLatin1String("black") ? morvellan::testing::BlackDesktopPalette()
+                                                                     : desktopPalette_);
         platform = std::make_unique<ProbingPlatform>();
         static_cast<Application*>(qApp)->setPlatform(platform.get());
         window = std::make_unique<TCalculator>(*platform);
@@ -401,6 +402,7 @@ private slots:
         QCOMPARE(face->child(0)->childCount(), 15); // the audio list
         actions->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(!window->ComboBox2->view()->isVisible());
+        QVERIFY(!face->state().expanded); // closed again, though its list now exists
         QCOMPARE(window->ComboBox2->text(), QStringLiteral("224")); // opening and closing chose nothing
     }
 
@@ -741,19 +743,32 @@ private slots:
         QCOMPARE(painted.background, background);
     }
 
+    void contrastIsMeasuredAsPublished()
+    {
+        // the figures WCAG publishes: white on black is 21:1, #767676 on white 4.54:1
+        QCOMPARE(qRound(Contrast(QColor(255, 255, 255), QColor(0, 0, 0)) * 100), 2100);
+        QCOMPARE(qRound(Contrast(QColor(0x76, 0x76, 0x76), QColor(255, 255, 255)) * 100), 454);
+    }
+
     void darkDesktopKeepsEveryTextReadable_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("palette");
         for (const QString& name : textControls()) {
-            QTest::newRow(qPrintable(name)) << name;
+            QTest::newRow(qPrintable(name)) << name << "dark";
+        }
+        // on black, the black bonus caption needs a grey of #757575 (4.56:1) or lighter; #747474 gives 4.49:1
+        for (const QString& name : textControls()) {
+            QTest::newRow(qPrintable(QStringLiteral("black desktop: ") + name)) << name << "black";
         }
     }
 
     void darkDesktopKeepsEveryTextReadable()
     {
         QFETCH(QString, name);
+        QFETCH(QString, palette);
 
-        openOn(QStringLiteral("dark"));
+        openOn(palette);
         window->ComboBox1->lineEdit()->deselect();
         const PaintedText painted = MeasureText(control(name));
         QVERIFY2(painted.contrast() >= 4.5,
@@ -856,6 +871,26 @@ private slots:
         QCOMPARE(MeasureText(window->Edit5).text, QColor(255, 0, 0));
         QCOMPARE(MeasureText(window->Label2).background, desktopPalette_.color(QPalette::Light));
         QCOMPARE(MeasureText(window->Bonus).text, desktopPalette_.color(QPalette::Text));
+    }
+
+    void aSwitchToLightLeavesNoDarkVariantBehind()
+    {
+        // started on the dark desktop; a fit above 9000000 bit/s turns the video box red, and the
+        // desktop's light text, faint on red, is painted in a darker variant of it there
+        openOn(QStringLiteral("dark"));
+        type(window->ComboBox1, QStringLiteral("4")); // 45 min
+        QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(window->ComboBox3->text(), QStringLiteral("13629934"));
+        const PaintedText onDark = MeasureText(window->ComboBox3);
+        QCOMPARE(onDark.background, QColor(255, 0, 0));
+        QVERIFY2(onDark.contrast() >= 4.5, qPrintable(onDark.text.name()));
+        QVERIFY2(onDark.text != desktopPalette_.color(QPalette::Text), qPrintable(onDark.text.name()));
+
+        // the desktop turns light: the box shows the light desktop's own text colour on its red
+        QApplication::setPalette(desktopPalette_);
+        QTRY_COMPARE(MeasureText(window->ComboBox3).text, desktopPalette_.color(QPalette::Text));
+        QCOMPARE(window->ComboBox3->lineEdit()->palette().color(QPalette::Text), desktopPalette_.color(QPalette::Text));
+        QCOMPARE(MeasureText(window->ComboBox3).background, QColor(255, 0, 0));
     }
 
     void busyResultAndOverLimitVideoStayReadable_data()

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QToolTip>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -369,6 +370,42 @@ private slots:
         QCOMPARE(window->Edit5->selectedText(), QStringLiteral("4010"));
     }
 
+    // The bonus box selects its whole text whenever the focus comes back other than by a click, so
+    // that what is typed next replaces the value instead of being added to it.
+    void bonusBoxSelectsItsTextWhenTheFocusComesBack_data()
+    {
+        QTest::addColumn<bool>("byActivation");
+        QTest::newRow("by the program, as after Enter and a warning") << false;
+        QTest::newRow("by activating the window again, as after Alt+Tab") << true;
+    }
+
+    void bonusBoxSelectsItsTextWhenTheFocusComesBack()
+    {
+        QFETCH(bool, byActivation);
+        window->Bonus->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), window->Bonus);
+        QTest::keyClicks(window->Bonus, QStringLiteral("12"));
+        QCOMPARE(window->Bonus->text(), QStringLiteral("12"));
+        QVERIFY(!window->Bonus->hasSelectedText());
+        if (byActivation) {
+            QWidget other;
+            other.setWindowTitle(QStringLiteral("another program"));
+            other.resize(200, 100);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        } else {
+            window->ComboBox1->setFocus(Qt::OtherFocusReason);
+            window->Bonus->setFocus(Qt::OtherFocusReason);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), window->Bonus);
+        QCOMPARE(window->Bonus->selectedText(), QStringLiteral("12"));
+        QTest::keyClick(window->Bonus, Qt::Key_7);
+        QCOMPARE(window->Bonus->text(), QStringLiteral("7"));
+    }
+
     void onlySomeControlsShowTooltips_data()
     {
         QTest::addColumn<QString>("name");
@@ -489,6 +526,7 @@ private slots:
         const QTestEventList minus = keys({Qt::Key_Minus});
         const QTestEventList backspace = keys({Qt::Key_Backspace});
         const QTestEventList twoDigits = keys({Qt::Key_End, Qt::Key_7});
+        const QTestEventList retyped = keys({Qt::Key_Backspace, Qt::Key_3});
 
         QTest::newRow("up from 1") << "1" << up << "2" << 2 << 1;
         QTest::newRow("up at 9 does nothing") << "9" << up << "9" << 9 << 0;
@@ -500,6 +538,7 @@ private slots:
         QTest::newRow("a lone minus counts as 1") << "5" << minus << "-" << 1 << 1;
         QTest::newRow("emptied counts as 1") << "5" << backspace << "" << 1 << 1;
         QTest::newRow("one character at most") << "5" << twoDigits << "5" << 5 << 0;
+        QTest::newRow("emptied by Backspace, then retyped") << "5" << retyped << "3" << 3 << 2;
     }
 
     void discCountFollowsItsOwnRules()
@@ -816,6 +855,47 @@ private slots:
         QCOMPARE(platform->errors, QStringList{"Invalid floating point operation."});
         QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
         QCOMPARE(window->Edit5->text(), QStringLiteral("4010"));
+    }
+
+    // A panel along the top of the desktop keeps its strip: the window is centred in the area it leaves.
+    // Last of all, so that the panel coming and going never touches the window of another test.
+    void centredInTheAreaAPanelLeaves()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+            qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
+            QSKIP("a panel's strip is kept for it by a window manager on X11");
+        }
+        closeWindow();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect whole = screen->geometry();
+        QCOMPARE(screen->availableGeometry(), whole); // no panel yet
+        constexpr int kPanelHeight = 120;
+        QWidget panel(nullptr, Qt::FramelessWindowHint);
+        panel.setWindowTitle(QStringLiteral("panel"));
+        panel.setGeometry(whole.left(), whole.top(), whole.width(), kPanelHeight);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        // the panel asks for its strip as desktop panels do, and the window manager keeps it free
+        const QString strut = QStringLiteral("0, 0, %1, 0, 0, 0, 0, 0, %2, %3, 0, 0")
+                                  .arg(kPanelHeight).arg(whole.left()).arg(whole.right());
+        QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
+                                   {QStringLiteral("-id"), QString::number(panel.winId()), QStringLiteral("-f"),
+                                    QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
+                                    QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"), strut}),
+                 0);
+        QTRY_COMPARE(screen->availableGeometry().top(), whole.top() + kPanelHeight);
+        const auto panelGone = qScopeGuard([&] {
+            panel.close();
+            QTRY_COMPARE(screen->availableGeometry(), whole); // for the tests after this one
+        });
+
+        openWindow();
+        const QPoint areaCentre = screen->availableGeometry().center();
+        QTRY_VERIFY2((window->frameGeometry().center() - areaCentre).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("window at %1,%2, centre of the free area %3,%4")
+                                    .arg(window->frameGeometry().center().x()).arg(window->frameGeometry().center().y())
+                                    .arg(areaCentre.x()).arg(areaCentre.y())));
+        QVERIFY(window->frameGeometry().top() >= whole.top() + kPanelHeight);
     }
 };
 

@@ -212,6 +212,24 @@ private slots:
         QCOMPARE(Text(*FitVideoBitrate(in, 650)), QStringLiteral("0"));
     }
 
+    void fitCountsEachMenusVideoAtItsOwnRate()
+    {
+        // Menu 1: 60 s at 1,000,000 bit/s, menu 2: 30 s at 5,000,000 bit/s. The fixed part is
+        // (60,000,000 + 150,000,000) bits / 8,388,608 = 25.0339508... MB of menu video plus the film's
+        // 5400 s x 224 kbit/s / 8192 = 147.65625 MB of audio: 172.69... MB, 172 whole. The room on a
+        // 4460 MB disc is 4288 MB = 35,970,351,104 bits, over 5400 s: 6,661,176.13 bit/s, truncated.
+        // Menu 2 counted at menu 1's rate would leave 158 MB fixed and fit 6,682,924 bit/s.
+        SizeInputs in = testing::DefaultInputs();
+        in.S1 = 60;
+        in.MV1 = 1000000;
+        in.S2 = 30;
+        in.MV2 = 5000000;
+        QCOMPARE(FixedPart(in), 172);
+        const auto fitted = FitVideoBitrate(in, 4460);
+        QVERIFY(fitted.has_value());
+        QCOMPARE(Text(*fitted), QStringLiteral("6661176"));
+    }
+
     void fitWithoutFilmLengthFails_data()
     {
         QTest::addColumn<int>("capacity");

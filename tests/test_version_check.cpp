@@ -5,9 +5,13 @@
 
 #include "gui_harness.h"
 #include "update/version_check.h"
+#include "window/keyed_line_edit.h"
 #include "window/speed_button.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -15,6 +19,10 @@
 
 #include <cmath>
 #include <limits>
+
+#ifdef MORVELLAN_QUEUED_INPUT
+#include <qpa/qwindowsysteminterface.h>
+#endif
 
 using namespace morvellan;
 using morvellan::testing::RecordingPlatform;
@@ -30,11 +38,11 @@ QByteArray VersionFile(double version)
     return bytes;
 }
 
-enum class Serving { Answer, Silent, Trickle, Stall };
+enum class Serving { Answer, Silent, Trickle, Stall, CutOff };
 
 // A tiny HTTP server: answers every GET with the status and body it was given, or says nothing, or
-// trickles its answer a byte at a time, or announces 10 MB, sends its body and stalls, as a broken
-// or hostile server would.
+// trickles its answer a byte at a time, or announces 10 MB, sends its body and stalls, or announces
+// 100 bytes more than its body and hangs up after the body, as a broken or hostile server would.
 class LoopbackServer : public QTcpServer {
 public:
     Serving serving = Serving::Answer;
@@ -42,6 +50,7 @@ public:
     QByteArray body;
     QByteArray extraHeaders;
     QStringList requests;
+    std::function<void()> onRequest; // runs as each request has come in, before it is answered
 
     LoopbackServer()
     {
@@ -66,11 +75,16 @@ private:
         }
         socket->setProperty("answered", true);
         requests << QString::fromLatin1(request.left(request.indexOf("\r\n")));
-        const qint64 announced = serving == Serving::Stall ? 10 * 1024 * 1024 : body.size();
+        if (onRequest) {
+            onRequest();
+        }
+        const qint64 announced = serving == Serving::Stall    ? 10 * 1024 * 1024
+                                 : serving == Serving::CutOff ? body.size() + 100
+                                                              : body.size();
         const QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Whatever\r\nContent-Length: " +
                                     QByteArray::number(announced) + "\r\n" + extraHeaders +
                                     "Connection: close\r\n\r\n" + body;
-        if (serving == Serving::Answer) {
+        if (serving == Serving::Answer || serving == Serving::CutOff) {
             socket->write(response);
             socket->disconnectFromHost();
         } else if (serving == Serving::Stall) {
@@ -165,6 +179,9 @@ private slots:
         QTest::newRow("10 MB announced, 100 KB sent, then a stall")
             << 200 << VersionFile(2.5) + QByteArray(100 * 1024, 'x') << int(Serving::Stall) << yes << prompt25 << true
             << false;
+        // the connection breaks after 9 of the 109 bytes announced: a broken download, not a version
+        QTest::newRow("cut off after 9 of 109 bytes")
+            << 200 << VersionFile(2.5) + "x" << int(Serving::CutOff) << yes << connection << false << false;
         QTest::newRow("HTTP 404") << 404 << VersionFile(2.5) << answer << yes << connection << false << false;
         QTest::newRow("HTTP 500") << 500 << VersionFile(2.5) << answer << yes << connection << false << false;
         QTest::newRow("redirect") << 301 << VersionFile(2.5) << answer << yes << connection << false << false;
@@ -211,6 +228,7 @@ private slots:
             seen << QStringLiteral("error: ") + text;
         }
         QCOMPARE(seen, QStringList{dialog});
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr); // the busy cursor is gone once the check is over
         QCOMPARE(server.requests.value(0), QStringLiteral("GET /calc.ver HTTP/1.1"));
         QCOMPARE(elsewhere.requests, QStringList{});
         QCOMPARE(platform->opened,
@@ -303,6 +321,72 @@ private slots:
         QStandardPaths::setTestModeEnabled(false);
     }
 
+    void anUnwritableProgramFolderMakesTheCacheFolder()
+    {
+        // a user who never ran a check before: the cache folder is not there yet
+        QTemporaryDir home;
+        const QByteArray cacheHome = QFile::encodeName(home.filePath(QStringLiteral("cache")));
+        const QByteArray savedCacheHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cacheHome);
+        const auto restore = qScopeGuard([&] {
+            if (savedCacheHome.isNull()) {
+                qunsetenv("XDG_CACHE_HOME");
+            } else {
+                qputenv("XDG_CACHE_HOME", savedCacheHome);
+            }
+        });
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QVERIFY2(cache.startsWith(QFile::decodeName(cacheHome)), qPrintable(cache));
+        QVERIFY(!QFileInfo::exists(cache));
+        LoopbackServer server;
+        server.body = VersionFile(2.4);
+        RunGuarded([&] { CheckForNewerVersion(*platform, QStringLiteral("/nonexistent/folder/"), '.', server.host()); });
+        QCOMPARE(platform->warnings, QStringList{});
+        QCOMPARE(platform->messages, QStringList{"Novsia verzia zatial neexistuje :-)"});
+        QVERIFY(QFileInfo(cache).isDir());
+        QVERIFY(!QFile::exists(QDir(cache).filePath(QStringLiteral("calc.ver"))));
+    }
+
+    void keysTypedDuringTheFetchWaitUntilItIsOver()
+    {
+#ifndef MORVELLAN_QUEUED_INPUT
+        QSKIP("needs Qt's platform interface headers (qt6-base-private-dev) to queue keys as a window system does");
+#else
+        TCalculator window(*platform);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.ComboBox1->setFocus(Qt::TabFocusReason); // "90" selected, as Tab leaves it
+        QTRY_COMPARE(QApplication::focusWidget(), window.ComboBox1);
+
+        // The user presses 4 while the request is out: the window system queues the key, as it queues
+        // everything typed, and the program takes it from the queue when its event loop lets it.
+        LoopbackServer server;
+        server.body = VersionFile(2.4);
+        server.onRequest = [&] {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    window.windowHandle(), type, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+            }
+        };
+        QString filmLengthWhenFetched;
+        platform->fetcher = [&](const QUrl& url) {
+            const FetchResult fetched = platform->Platform::fetch(url, platform->fetchLimits.last().first,
+                                                                  platform->fetchLimits.last().second);
+            filmLengthWhenFetched = window.ComboBox1->text();
+            return fetched;
+        };
+        check(server.host());
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(platform->messages, QStringList{"Novsia verzia zatial neexistuje :-)"});
+        // nothing typed acted while the fetch waited: no recompute could run inside the check
+        QCOMPARE(filmLengthWhenFetched, QStringLiteral("90"));
+        // and the key is not lost: it acts once the check is over, completing 4 to 45
+        QTRY_COMPARE(window.ComboBox1->text(), QStringLiteral("45"));
+        QCOMPARE(window.Edit5->text(), QStringLiteral("2005"));
+#endif
+    }
+
     void versionIsWrittenWithTheDecimalSeparator()
     {
         LoopbackServer server;
@@ -340,8 +424,15 @@ private slots:
     {
         TCalculator window(*platform);
         window.show();
-        platform->fetcher = [](const QUrl&) { return FetchResult{FetchResult::Outcome::HttpError, 404, {}}; };
+        QList<Qt::CursorShape> cursorsWhileFetching;
+        platform->fetcher = [&](const QUrl&) {
+            const QCursor* busy = QGuiApplication::overrideCursor();
+            cursorsWhileFetching << (busy != nullptr ? busy->shape() : Qt::BlankCursor);
+            return FetchResult{FetchResult::Outcome::HttpError, 404, {}};
+        };
         QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
+        QCOMPARE(cursorsWhileFetching, QList<Qt::CursorShape>{Qt::WaitCursor});
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr); // and the pointer is the window's own again
         QCOMPARE(platform->fetched, QList<QUrl>{QUrl(QStringLiteral("http://") + UpdateHost() + QStringLiteral("/calc.ver"))});
         // at most 64 KiB, within 10 s: a slow but healthy server still answers in time
         QCOMPARE(platform->fetchLimits, (QList<std::pair<qint64, int>>{{65536, 10000}}));

@@ -17,6 +17,7 @@
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 using namespace morvellan;
 using morvellan::testing::TextOf;
@@ -48,6 +49,43 @@ class TestWiring : public morvellan::testing::WindowTest {
     {
         focus(target);
         QTest::keyClick(target, Qt::Key_Backspace);
+    }
+
+    // Pastes text into a box the one way the number boxes take it: the Paste of the field's own
+    // context menu, opened by a right click and chosen by a click.
+    void pasteFromTheContextMenu(QWidget* box, const QString& text)
+    {
+        QLineEdit* edit = qobject_cast<QComboBox*>(box) != nullptr ? static_cast<QComboBox*>(box)->lineEdit()
+                                                                   : qobject_cast<QLineEdit*>(box);
+        QVERIFY(edit != nullptr);
+        QGuiApplication::clipboard()->setText(text);
+        bool chosen = false;
+        QTimer chooser;
+        chooser.setInterval(10);
+        connect(&chooser, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible()) {
+                return;
+            }
+            chooser.stop();
+            for (QAction* action : menu->actions()) {
+                // "&Paste\tCtrl+V": Qt's own menu, untranslated
+                if (action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste")) && action->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    chosen = true;
+                }
+            }
+            if (!chosen) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        chooser.start();
+        const QPoint inside = edit->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, edit->mapToGlobal(inside));
+        QSpontaneKeyEvent::setSpontaneous(&click);
+        QApplication::instance()->notify(edit, &click);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(chosen);
     }
 
 private slots:
@@ -82,6 +120,42 @@ private slots:
         QCOMPARE(recomputes() - before, cycles);
         QCOMPARE(TextOf(field(from)), text); // Enter itself never reaches the box
         QVERIFY(platform->warnings.isEmpty());
+    }
+
+    // A figure with the desktop's decimal separator is read, and a recompute keeps it in the window
+    // colour: a comma figure on a Slovak desktop is as good as a point figure in the C locale.
+    void pastedFiguresUseTheDesktopsDecimalSeparator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("videoRed");
+
+        // 5400 s x 6,000,000.5 bit/s = 3862.38 MB of video, as at 6,000,000: 4010 MB with the audio
+        QTest::newRow("C: 6000000.5 in the video box") << "C" << "ComboBox3" << "6000000.5" << "4010" << false;
+        QTest::newRow("sk_SK: 6000000,5 in the video box") << "sk_SK" << "ComboBox3" << "6000000,5" << "4010"
+                                                           << false;
+        // 90.5 min: 5430 s x 6,000,000 bit/s = 3883.84 MB and 5430 s x 224 kbit/s = 148.48 MB, 4032 in all
+        QTest::newRow("sk_SK: 90,5 in the film length") << "sk_SK" << "ComboBox1" << "90,5" << "4032" << false;
+    }
+
+    void pastedFiguresUseTheDesktopsDecimalSeparator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, result);
+        QFETCH(bool, videoRed);
+        window->setLocale(QLocale(locale));
+        QCOMPARE(window->locale().decimalPoint(), locale == QLatin1String("C") ? QStringLiteral(".") : QStringLiteral(","));
+        focus(field(box)); // the whole text selected: the paste replaces it
+        pasteFromTheContextMenu(field(box), pasted);
+        QCOMPARE(TextOf(field(box)), pasted);
+        QTest::keyClick(field(box), Qt::Key_Return); // recomputes
+        QCOMPARE(platform->warnings, QStringList{});
+        QCOMPARE(window->Edit5->text(), result);
+        QCOMPARE(VideoBackground(*window), videoRed ? kRed : QGuiApplication::palette().color(QPalette::Base));
     }
 
     void enterInBonusWithAnEmptyMenuLengthWarnsTwice_data()
