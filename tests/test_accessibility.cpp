@@ -558,7 +558,7 @@ private slots:
         QCOMPARE(stops.mid(0, 4), (QList<QWidget*>{window->ComboBox3, window->SpeedButton2, window->SpeedButton4,
                                                    window->SpeedButton5}));
         QCOMPARE(stops.at(stops.indexOf(window->Edit5) + 1), window->SpeedButton1);
-        stops.removeIf([&](QWidget* stop) { return buttons.contains(static_cast<SpeedButton*>(stop)); });
+        stops.removeIf([&](QWidget* stop) { return buttons.contains(qobject_cast<SpeedButton*>(stop)); });
         QCOMPARE(stops, boxes); // the boxes in the same order
 
         // the space bar presses the focused compute button
