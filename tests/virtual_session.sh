@@ -39,12 +39,11 @@ wait_for_line() {
     exit 1
 }
 
-# Xvfb picks a free display itself and writes its number, so parallel runs never collide. It listens on
-# its socket file only, not in the abstract namespace, which is shared beyond this file system: an X
-# server of a chroot or container with its own /tmp could hold the same display number there, and
-# clients, which try the abstract name first, would reach that server instead.
+# Xvfb picks a free display itself and writes its number, so parallel runs never collide: the name it
+# takes in the abstract socket namespace, which every X server on the machine shares, is what keeps two
+# servers off the same number. (Without it, a second server removes the first one's socket file.)
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten local 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     wait_for_line "$work/display" Xvfb "$work/xvfb.log"
     export DISPLAY=":$(head -n 1 "$work/display")"
