@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
+#include <QFile>
 #include <QStatusBar>
 
 #include <cmath>
@@ -381,10 +382,65 @@ private slots:
         };
         walk(Interface(window.get()));
         QCOMPARE(names.size(), 21); // 12 combo boxes, 2 text fields, the spin box, 5 buttons and the pie
+        // the walk made no box's drop-down list: each is made when its box is first opened
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            QVERIFY2(box->findChild<QAbstractItemView*>() == nullptr, qPrintable(box->objectName()));
+        }
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
         for (const QString& name : names) {
             QVERIFY2(!name.isEmpty() && !name.at(0).isDigit(), qPrintable(name)); // never a value for a name
         }
+    }
+
+    // docs/accessibility.md lists every named control: its object name, its name and its Tab stop
+    void documentedControlsAreTheWindowsOwn()
+    {
+        openOn(QStringLiteral("light"));
+        QFile file(QStringLiteral(MORVELLAN_DOCS_DIR "/accessibility.md"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        int row = lines.indexOf(QStringLiteral("| Control | Name | Role | Tab |"));
+        QVERIFY(row >= 0);
+        QMap<QString, QPair<QString, int>> documented; // object name: name, Tab stop (0: none)
+        for (row += 2; row < lines.size() && lines.at(row).startsWith(QLatin1String("| `")); ++row) {
+            const QStringList cells = lines.at(row).split(QLatin1Char('|'));
+            QCOMPARE(cells.size(), 6);
+            const QString tab = cells.at(4).trimmed();
+            documented.insert(cells.at(1).trimmed().remove(QLatin1Char('`')),
+                              {cells.at(2).trimmed(), tab == QStringLiteral("–") ? 0 : tab.toInt()});
+        }
+        QCOMPARE(documented.size(), 21);
+
+        // the window's controls with a name of their own (not the text fields inside the boxes, nor the
+        // caption strips, named by their caption)
+        QMap<QString, QString> named;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool insideABox = qobject_cast<QComboBox*>(control->parentWidget()) != nullptr ||
+                                    qobject_cast<QAbstractSpinBox*>(control->parentWidget()) != nullptr;
+            if (!control->accessibleName().isEmpty() && !insideABox && dynamic_cast<Panel*>(control) == nullptr) {
+                named.insert(control->objectName(), control->accessibleName());
+            }
+        }
+        QCOMPARE(QStringList(named.keys()), QStringList(documented.keys()));
+
+        // the Tab stops, with a screen reader active, from the film length round to it again
+        const bool wasActive = QAccessible::isActive();
+        const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
+        QAccessible::setActive(true);
+        QList<QWidget*> stops{window->ComboBox1};
+        type(window->ComboBox1, QString());
+        for (QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             stops.size() < 40 && QApplication::focusWidget() != window->ComboBox1;
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab)) {
+            stops << QApplication::focusWidget();
+        }
+        for (auto it = documented.cbegin(); it != documented.cend(); ++it) {
+            QWidget* control = window->findChild<QWidget*>(it.key());
+            QVERIFY2(control != nullptr, qPrintable(it.key()));
+            QCOMPARE(control->accessibleName(), it.value().first);
+            QVERIFY2(int(stops.indexOf(control)) + 1 == it.value().second, qPrintable(it.key()));
+        }
+        QCOMPARE(stops.size(), 20);
     }
 
     void comboBoxOpensAndClosesItsListOnRequest()
@@ -395,11 +451,17 @@ private slots:
         QVERIFY(actions != nullptr);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
         QVERIFY(face->state().editable && face->state().expandable && !face->state().expanded);
+        QCOMPARE(face->childCount(), 1); // the text field; the list is not made yet
+        QCOMPARE(face->child(0)->object(), window->ComboBox2->lineEdit());
         actions->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(window->ComboBox2->view()->isVisible());
         QVERIFY(face->state().expanded);
-        QCOMPARE(face->child(0)->role(), QAccessible::List);
-        QCOMPARE(face->child(0)->childCount(), 15); // the audio list
+        QCOMPARE(face->childCount(), 2);
+        QAccessibleInterface* list = face->child(1);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 15); // the audio list
+        QCOMPARE(face->indexOfChild(list), 1);
+        QCOMPARE(list->parent()->object(), window->ComboBox2);
         actions->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(!window->ComboBox2->view()->isVisible());
         QVERIFY(!face->state().expanded); // closed again, though its list now exists

@@ -99,8 +99,9 @@ private slots:
         QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
         QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")) && !allowed.contains(QLatin1String("_NET_WM_ACTION_RESIZE")),
                  qPrintable(allowed));
+        // framed by the manager: active comes before Qt hears of the frame's size on a busy machine
+        QTRY_VERIFY(window->frameGeometry() != window->geometry());
         const QRect frame = window->frameGeometry();
-        QVERIFY(frame != window->geometry()); // framed by the manager
         const int titleY = frame.top() + (window->geometry().top() - frame.top()) / 2;
         const QList<QStringList> attempts{
             {"mousemove", QString::number(frame.center().x()), QString::number(titleY), "click", "--repeat", "2",

@@ -13,9 +13,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QSpontaneKeyEvent>
-#include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -30,6 +27,39 @@ QColor VideoBackground(TCalculator& window)
 {
     return window.ComboBox3->lineEdit()->palette().color(QPalette::Base);
 }
+
+// A right click on a control, through the window as the window system delivers it: the press is what
+// opens a context menu on X11 and Wayland.
+void RightClick(QWidget* control)
+{
+    QWidget* top = control->window();
+    const QPoint inside = control->mapTo(top, control->rect().center());
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, inside);
+}
+
+// Counts the events of one type that reach a control.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count)
+        : type_(type)
+        , count_(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_) {
+            ++count_;
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
+};
 
 } // namespace
 
@@ -80,10 +110,7 @@ class TestWiring : public morvellan::testing::WindowTest {
             }
         });
         chooser.start();
-        const QPoint inside = edit->rect().center();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, edit->mapToGlobal(inside));
-        QSpontaneKeyEvent::setSpontaneous(&click);
-        QApplication::instance()->notify(edit, &click);
+        RightClick(edit);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QVERIFY(chosen);
     }
@@ -528,11 +555,7 @@ private slots:
             }
         });
         closer.start();
-        // a right click, as the window system reports it: the field's own menu (cut, copy, paste ...)
-        const QPoint inside = window->Bonus->rect().center();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, window->Bonus->mapToGlobal(inside));
-        QSpontaneKeyEvent::setSpontaneous(&click);
-        QApplication::instance()->notify(window->Bonus, &click);
+        RightClick(window->Bonus); // the field's own menu (cut, copy, paste ...)
         QTRY_VERIFY(menuShown);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(recomputes(), before);
@@ -542,6 +565,9 @@ private slots:
     // Scrolling past the window changes nothing; over the box being edited the wheel steps like Up and Down.
     void wheelStepsOnlyTheFocusedBox_data()
     {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("the wheel turns on the X server: test_wiring_under_openbox runs this");
+        }
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("under");
         QTest::addColumn<int>("notches"); // negative: towards the user, like Down
@@ -552,8 +578,10 @@ private slots:
         QTest::newRow("disc count without the focus") << "ComboBox1" << "PocetDVD" << 1 << "1" << 0;
         QTest::newRow("media box without the focus") << "ComboBox1" << "ComboBox12" << -1 << "4460" << 0;
         QTest::newRow("focused audio box, down") << "ComboBox2" << "ComboBox2" << -1 << "256" << 1;
+        // the second notch arrives while the first one's recompute runs
         QTest::newRow("focused audio box, two up") << "ComboBox2" << "ComboBox2" << 2 << "160" << 2;
         QTest::newRow("focused disc count, up") << "PocetDVD" << "PocetDVD" << 1 << "2" << 1;
+        QTest::newRow("focused disc count, two up") << "PocetDVD" << "PocetDVD" << 2 << "3" << 2;
     }
 
     void wheelStepsOnlyTheFocusedBox()
@@ -571,13 +599,17 @@ private slots:
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(target)) {
             target = spin->findChild<QLineEdit*>();
         }
-        for (int i = 0; i < std::abs(notches); ++i) {
-            const QPointF inside(target->rect().center());
-            QWheelEvent wheel(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QSpontaneKeyEvent::setSpontaneous(&wheel); // as from the window system, which may move the focus
-            QApplication::instance()->notify(target, &wheel);
-        }
+        // the wheel turned over the box on the X server, which may move the focus
+        int turned = 0;
+        EventCounter counter(target, QEvent::Wheel, turned);
+        const QPoint inside = target->mapToGlobal(target->rect().center());
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("mousemove"), QString::number(inside.x()), QString::number(inside.y()),
+                                    QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(notches)),
+                                    QStringLiteral("--delay"), QStringLiteral("50"),
+                                    notches > 0 ? QStringLiteral("4") : QStringLiteral("5")}),
+                 0);
+        QTRY_COMPARE(turned, std::abs(notches));
         QCOMPARE(TextOf(field(under)), text);
         QCOMPARE(QApplication::focusWidget(), field(focused));
         QCOMPARE(recomputes() - before, cycles);

@@ -9,7 +9,6 @@
 #include "keyed_line_edit.h"
 #include "panel.h"
 #include "pie_gauge.h"
-#include "readable_colours.h"
 #include "speed_button.h"
 
 #include <QAbstractItemView>
@@ -27,8 +26,10 @@ namespace morvellan {
 namespace {
 
 // An editable combo box says its name; its text is its value. (Qt's own interface names a combo box
-// by its text on Linux, so that every box of the window would be "combo box 0".) Like Qt's, its
-// children are the drop-down list and the text field, and it can open and close its list.
+// by its text on Linux, so that every box of the window would be "combo box 0".) Its children are the
+// text field and, once it has been made, the drop-down list; it can open and close its list. The list
+// is made on its first opening: asking the box for it would make it now, for each of the 12 boxes a
+// reader walks through.
 class AccessibleComboBox final : public QAccessibleWidget {
 public:
     explicit AccessibleComboBox(QComboBox* box)
@@ -36,37 +37,23 @@ public:
     {
     }
 
-    int childCount() const override { return box()->lineEdit() != nullptr ? 2 : 1; }
+    int childCount() const override { return int(parts().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        if (index == 0) {
-            return QAccessible::queryAccessibleInterface(box()->view());
-        }
-        if (index == 1 && box()->lineEdit() != nullptr) {
-            return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        }
-        return nullptr;
+        const QList<QObject*> made = parts();
+        return index >= 0 && index < made.size() ? QAccessible::queryAccessibleInterface(made.at(index)) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (child == nullptr) {
-            return -1;
-        }
-        if (child->object() == box()->view()) {
-            return 0;
-        }
-        if (box()->lineEdit() != nullptr && child->object() == box()->lineEdit()) {
-            return 1;
-        }
-        return -1;
+        return child != nullptr ? int(parts().indexOf(child->object())) : -1;
     }
 
     // The box holds the keyboard focus for its text field, which is what a reader should read.
     QAccessibleInterface* focusChild() const override
     {
-        return box()->lineEdit() != nullptr ? child(1) : QAccessibleWidget::focusChild();
+        return box()->lineEdit() != nullptr ? child(0) : QAccessibleWidget::focusChild();
     }
 
     QString text(QAccessible::Text which) const override
@@ -86,8 +73,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.editable = box()->isEditable();
         state.expandable = true;
-        // the list is made on its first opening: asking the box for it would make it now
-        const auto* list = box()->findChild<QAbstractItemView*>();
+        const QAbstractItemView* list = madeList();
         state.expanded = list != nullptr && list->isVisible();
         return state;
     }
@@ -100,7 +86,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == showMenuAction() || action == pressAction()) {
-            if (box()->view()->isVisible()) {
+            if (const QAbstractItemView* list = madeList(); list != nullptr && list->isVisible()) {
                 box()->hidePopup();
             } else {
                 box()->showPopup();
@@ -118,6 +104,18 @@ public:
 
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    QAbstractItemView* madeList() const { return box()->findChild<QAbstractItemView*>(); }
+    QList<QObject*> parts() const
+    {
+        QList<QObject*> made;
+        if (box()->lineEdit() != nullptr) {
+            made << box()->lineEdit();
+        }
+        if (QAbstractItemView* list = madeList()) {
+            made << list;
+        }
+        return made;
+    }
 };
 
 // The pie as a progress indicator: its value is the project's fill percentage, read only. The pie shows
@@ -495,35 +493,13 @@ void MakeAccessible(TCalculator& window)
         });
     }
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {window.ComboBox1, "Dĺžka videa v minútach"},
-        {window.ComboBox3, "Dátový tok videa v bitoch za sekundu"},
-        {window.ComboBox2, "Audio 1 v kilobitoch za sekundu"},
-        {window.ComboBox4, "Audio 2 v kilobitoch za sekundu"},
-        {window.ComboBox5, "Audio 3 v kilobitoch za sekundu"},
-        {window.ComboBox6, "Dĺžka menu 1 v sekundách"},
-        {window.ComboBox7, "Dátový tok videa menu 1 v bitoch za sekundu"},
-        {window.ComboBox8, "Audio menu 1 v kilobitoch za sekundu"},
-        {window.ComboBox11, "Dĺžka menu 2 v sekundách"},
-        {window.ComboBox9, "Dátový tok videa menu 2 v bitoch za sekundu"},
-        {window.ComboBox10, "Audio menu 2 v kilobitoch za sekundu"},
-        {window.Bonus, "Bonus v megabajtoch"},
-        {window.Edit5, "Výsledok v megabajtoch"},
-        {window.PocetDVD, "Počet diskov DVD alebo CD"},
-        {window.ComboBox12, "Médium v megabajtoch"},
-        {window.SpeedButton1, "Výpočet"},
-        {window.SpeedButton2, "Dopasovať video do kapacity média"},
-        {window.SpeedButton4, "Kopírovať dátový tok videa v bitoch za sekundu do schránky"},
-        {window.SpeedButton5, "Kopírovať dátový tok videa v kilobitoch za sekundu do schránky"},
-        {window.SpeedButton3, "Hľadať novšiu verziu"},
-        {window.Gauge1, "Zaplnenie média"},
-    };
-    for (const auto& [control, name] : names) {
-        const QString text = QString::fromUtf8(name);
-        control->setAccessibleName(text);
-        // the text field inside a combo box or the spin box, where a reader may land, says the same
+    // a reader that lands on the text field inside a combo box or the spin box hears the control's name
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->accessibleName().isEmpty() || qobject_cast<QLineEdit*>(control) != nullptr) {
+            continue;
+        }
         if (QLineEdit* field = control->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
-            field->setAccessibleName(text);
+            field->setAccessibleName(control->accessibleName());
         }
     }
     for (Panel* panel : {window.Panel1, window.Panel3, window.Panel4}) {
@@ -532,7 +508,6 @@ void MakeAccessible(TCalculator& window)
     AnnounceGaugeValue(window.Gauge1);
     new ButtonsForAssistiveTechnology(window);
     new QuietFocusMoves(&window);
-    KeepAllTextReadable(&window);
 }
 
 } // namespace morvellan

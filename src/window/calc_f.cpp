@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -358,35 +359,89 @@ void TCalculator::createControls()
     version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(version, 1);
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {Panel1, "Panel1"},         {Panel2, "Panel2"},       {Panel3, "Panel3"},           {Panel4, "Panel4"},
-        {Label1, "Label1"},         {Label2, "Label2"},       {Label3, "Label3"},           {Label4, "Label4"},
-        {Label5, "Label5"},         {label6, "label6"},       {Label7, "Label7"},           {Label8, "Label8"},
-        {Label9, "Label9"},         {Label10, "Label10"},     {Label11, "Label11"},         {Label12, "Label12"},
-        {Label13, "Label13"},       {Label14, "Label14"},     {Label16, "Label16"},         {Label17, "Label17"},
-        {Label18, "Label18"},       {ComboBox1, "ComboBox1"}, {ComboBox2, "ComboBox2"},     {ComboBox3, "ComboBox3"},
-        {ComboBox4, "ComboBox4"},   {ComboBox5, "ComboBox5"}, {ComboBox6, "ComboBox6"},     {ComboBox7, "ComboBox7"},
-        {ComboBox8, "ComboBox8"},   {ComboBox9, "ComboBox9"}, {ComboBox10, "ComboBox10"},   {ComboBox11, "ComboBox11"},
-        {ComboBox12, "ComboBox12"}, {Bonus, "Bonus"},         {Edit5, "Edit5"},             {PocetDVD, "PocetDVD"},
-        {Gauge1, "Gauge1"},         {SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"},
-        {SpeedButton3, "SpeedButton3"}, {SpeedButton4, "SpeedButton4"}, {SpeedButton5, "SpeedButton5"},
-        {StatusBar1, "StatusBar1"}};
-    for (const auto& [control, name] : names) {
-        control->setObjectName(QLatin1String(name));
+    // One row per control: its object name; the name a screen reader says, in full words with their
+    // diacritics (speech reads "Dlzka" as "dlska" and "(bit/s)" as brackets and a slash), or none where
+    // what it shows names it; and its place in the Tab order, or 0. The buttons are tab stops only while
+    // a screen reader is active (accessibility.cpp); they then stand beside the box they act on.
+    // docs/accessibility.md lists the same rows.
+    struct Row {
+        QWidget* control;
+        const char* objectName;
+        const char* accessibleName;
+        int tab;
+    };
+    const Row rows[] = {
+        {ComboBox1, "ComboBox1", "Dĺžka videa v minútach", 1},
+        {ComboBox3, "ComboBox3", "Dátový tok videa v bitoch za sekundu", 2},
+        {SpeedButton2, "SpeedButton2", "Dopasovať video do kapacity média", 3},
+        {SpeedButton4, "SpeedButton4", "Kopírovať dátový tok videa v bitoch za sekundu do schránky", 4},
+        {SpeedButton5, "SpeedButton5", "Kopírovať dátový tok videa v kilobitoch za sekundu do schránky", 5},
+        {ComboBox2, "ComboBox2", "Audio 1 v kilobitoch za sekundu", 6},
+        {ComboBox4, "ComboBox4", "Audio 2 v kilobitoch za sekundu", 7},
+        {ComboBox5, "ComboBox5", "Audio 3 v kilobitoch za sekundu", 8},
+        {ComboBox6, "ComboBox6", "Dĺžka menu 1 v sekundách", 9},
+        {ComboBox7, "ComboBox7", "Dátový tok videa menu 1 v bitoch za sekundu", 10},
+        {ComboBox8, "ComboBox8", "Audio menu 1 v kilobitoch za sekundu", 11},
+        {ComboBox11, "ComboBox11", "Dĺžka menu 2 v sekundách", 12},
+        {ComboBox9, "ComboBox9", "Dátový tok videa menu 2 v bitoch za sekundu", 13},
+        {ComboBox10, "ComboBox10", "Audio menu 2 v kilobitoch za sekundu", 14},
+        {Bonus, "Bonus", "Bonus v megabajtoch", 15},
+        {Edit5, "Edit5", "Výsledok v megabajtoch", 16},
+        {SpeedButton1, "SpeedButton1", "Výpočet", 17},
+        {PocetDVD, "PocetDVD", "Počet diskov DVD alebo CD", 18},
+        {ComboBox12, "ComboBox12", "Médium v megabajtoch", 19},
+        {SpeedButton3, "SpeedButton3", "Hľadať novšiu verziu", 20},
+        {Gauge1, "Gauge1", "Zaplnenie média", 0},
+        {Panel1, "Panel1", nullptr, 0},
+        {Panel2, "Panel2", nullptr, 0},
+        {Panel3, "Panel3", nullptr, 0},
+        {Panel4, "Panel4", nullptr, 0},
+        {Label1, "Label1", nullptr, 0},
+        {Label2, "Label2", nullptr, 0},
+        {Label3, "Label3", nullptr, 0},
+        {Label4, "Label4", nullptr, 0},
+        {Label5, "Label5", nullptr, 0},
+        {label6, "label6", nullptr, 0},
+        {Label7, "Label7", nullptr, 0},
+        {Label8, "Label8", nullptr, 0},
+        {Label9, "Label9", nullptr, 0},
+        {Label10, "Label10", nullptr, 0},
+        {Label11, "Label11", nullptr, 0},
+        {Label12, "Label12", nullptr, 0},
+        {Label13, "Label13", nullptr, 0},
+        {Label14, "Label14", nullptr, 0},
+        {Label16, "Label16", nullptr, 0},
+        {Label17, "Label17", nullptr, 0},
+        {Label18, "Label18", nullptr, 0},
+        {StatusBar1, "StatusBar1", nullptr, 0},
+    };
+    QMap<int, QWidget*> tabStops;
+    for (const Row& row : rows) {
+        row.control->setObjectName(QLatin1String(row.objectName));
+        if (row.accessibleName != nullptr) {
+            row.control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        }
+        if (row.tab > 0) {
+            tabStops.insert(row.tab, row.control);
+        }
+    }
+    // Qt leaves a control that takes no focus now out of the order it is given: the buttons, until a
+    // screen reader starts. So each stop takes Tab for the moment the order is set.
+    const QList<QWidget*> tabOrder = tabStops.values();
+    QList<Qt::FocusPolicy> policies;
+    for (QWidget* stop : tabOrder) {
+        policies << stop->focusPolicy();
+        stop->setFocusPolicy(Qt::TabFocus);
+    }
+    for (int i = 0; i + 1 < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    }
+    for (int i = 0; i < tabOrder.size(); ++i) {
+        tabOrder[i]->setFocusPolicy(policies[i]);
     }
 
     // after the boxes, so that it outlives them
     CompletingComboBox::keepArrowWidthOf96Dpi(parameterBoxes() << ComboBox12, this);
-
-    // The buttons take the focus only while a screen reader is active (accessibility.cpp); then they
-    // stand beside the box they act on. Otherwise Tab passes over them.
-    const QList<QWidget*> tabOrder{ComboBox1,  ComboBox3,  SpeedButton2, SpeedButton4, SpeedButton5, ComboBox2,
-                                   ComboBox4,  ComboBox5,  ComboBox6,    ComboBox7,    ComboBox8,    ComboBox11,
-                                   ComboBox9,  ComboBox10, Bonus,        Edit5,        SpeedButton1, PocetDVD,
-                                   ComboBox12, SpeedButton3};
-    for (int i = 0; i + 1 < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder[i], tabOrder[i + 1]);
-    }
 }
 
 QList<CompletingComboBox*> TCalculator::parameterBoxes() const

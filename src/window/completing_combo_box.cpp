@@ -15,6 +15,8 @@
 #include <QStyleOptionComplex>
 #include <QWheelEvent>
 
+#include <cstdlib>
+
 namespace morvellan {
 
 namespace {
@@ -220,17 +222,19 @@ void CompletingComboBox::choose(int index)
 
 void CompletingComboBox::wheelEvent(QWheelEvent* event)
 {
-    if (!hasFocus() || view()->isVisible()) {
+    const auto* list = findChild<QAbstractItemView*>(); // made at the first opening, not before
+    if (!hasFocus() || (list != nullptr && list->isVisible())) {
         event->ignore(); // not the box being edited, or the open list scrolls itself
         return;
     }
     event->accept();
+    // The whole notches are taken before stepping: each step recomputes, and the next notch, waiting
+    // in the queue, runs inside that recompute.
     wheelAngle_ += event->angleDelta().y();
-    for (; wheelAngle_ >= 120; wheelAngle_ -= 120) {
-        step(-1); // away from the user: the previous entry, like Up
-    }
-    for (; wheelAngle_ <= -120; wheelAngle_ += 120) {
-        step(1);
+    const int notches = wheelAngle_ / 120;
+    wheelAngle_ -= notches * 120;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        step(notches > 0 ? -1 : 1); // away from the user: the previous entry, like Up
     }
 }
 

@@ -115,14 +115,6 @@ void KeepTextReadable(QWidget* control)
     PaintText(control, painted);
 }
 
-void KeepAllTextReadable(QWidget* window)
-{
-    if (!IsDarkPalette(QGuiApplication::palette())) {
-        return; // nothing to do on a light desktop, unless it was dark before (RepaintAllText)
-    }
-    RepaintAllText(window);
-}
-
 void RepaintAllText(QWidget* window)
 {
     KeepTextReadable(window);

@@ -41,11 +41,8 @@ void SetReadableTextColour(QWidget* control, const QColor& wanted);
 // colours, or gets back the ones it had before the desktop was dark.
 void KeepTextReadable(QWidget* control);
 
-// KeepTextReadable for the window and every control in it, as the window is made: nothing to do on a
-// light desktop.
-void KeepAllTextReadable(QWidget* window);
-
-// The same after the desktop palette changed, from dark to light too.
+// KeepTextReadable for the window and every control in it: as the window is made and after the desktop
+// palette changed, from dark to light too.
 void RepaintAllText(QWidget* window);
 
 } // namespace morvellan
