@@ -380,12 +380,20 @@ private slots:
                 walk(face->child(i));
             }
         };
+        // (Qt 6.4 makes a box's drop-down list when it is first opened, 6.8 with the box)
+        const auto listsMade = [this] {
+            QStringList made;
+            for (QComboBox* box : window->findChildren<QComboBox*>()) {
+                if (box->findChild<QAbstractItemView*>() != nullptr) {
+                    made << box->objectName();
+                }
+            }
+            return made;
+        };
+        const QStringList madeBefore = listsMade();
         walk(Interface(window.get()));
         QCOMPARE(names.size(), 21); // 12 combo boxes, 2 text fields, the spin box, 5 buttons and the pie
-        // the walk made no box's drop-down list: each is made when its box is first opened
-        for (QComboBox* box : window->findChildren<QComboBox*>()) {
-            QVERIFY2(box->findChild<QAbstractItemView*>() == nullptr, qPrintable(box->objectName()));
-        }
+        QCOMPARE(listsMade(), madeBefore); // the walk made no list
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
         for (const QString& name : names) {
             QVERIFY2(!name.isEmpty() && !name.at(0).isDigit(), qPrintable(name)); // never a value for a name
@@ -451,7 +459,9 @@ private slots:
         QVERIFY(actions != nullptr);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
         QVERIFY(face->state().editable && face->state().expandable && !face->state().expanded);
-        QCOMPARE(face->childCount(), 1); // the text field; the list is not made yet
+        // the text field, and the list if it is made (by Qt 6.8 with the box; by 6.4 at the first opening)
+        const bool listMade = window->ComboBox2->findChild<QAbstractItemView*>() != nullptr;
+        QCOMPARE(face->childCount(), listMade ? 2 : 1);
         QCOMPARE(face->child(0)->object(), window->ComboBox2->lineEdit());
         actions->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(window->ComboBox2->view()->isVisible());

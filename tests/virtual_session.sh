@@ -42,8 +42,10 @@ wait_for_line() {
 # Xvfb picks a free display itself and writes its number, so parallel runs never collide: the name it
 # takes in the abstract socket namespace, which every X server on the machine shares, is what keeps two
 # servers off the same number. (Without it, a second server removes the first one's socket file.)
+# -noreset: by default the server resets when its last client leaves, and refuses connections while it
+# does; the first client after the check below (openbox, the registry) would then fail to connect.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     wait_for_line "$work/display" Xvfb "$work/xvfb.log"
     export DISPLAY=":$(head -n 1 "$work/display")"
