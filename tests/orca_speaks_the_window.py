@@ -35,8 +35,6 @@ QUIET_AFTER_HEARD = 2.0
 # ... or, when the words have not come, this long.
 QUIET_WITHOUT_WORDS = 4.0
 
-LENGTH_ENTRIES = ["15", "30", "45", "60", "75", "90", "105", "120"]
-MEDIA_ENTRIES = ["650", "700", "4460", "8120"]
 
 
 # --- what has the keyboard focus, read through the accessibility bus -------------------------------------
@@ -86,12 +84,19 @@ def forget_controls():
     _focusable.clear()
 
 
-def entries_of(box):
-    """The entries a combo box's list offers."""
-    for child in box:
-        if child is not None and child.getRoleName() == "list":
-            return [item.name for item in child if item is not None]
-    return []
+def combo_boxes():
+    """The window's combo boxes, top to bottom, left to right, as they stand on the screen."""
+    boxes = [a.parent for a in controls() if a.parent is not None and a.parent.getRoleName() == "combo box"]
+
+    def place(box):
+        extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (extents.y, extents.x)
+
+    return sorted(boxes, key=place)
+
+
+def same(a, b):
+    return a is not None and b is not None and a == b
 
 
 def text_of(accessible):
@@ -103,13 +108,16 @@ def text_of(accessible):
     return None
 
 
-# Each kind of control, told by its role and what it offers, never by its name (which the table checks).
+# Each kind of control, told by its role and where it stands, never by its name (which the table checks)
+# nor by its list's entries (a box's list is made when it is first opened).
 def is_length_box(control):
-    return control.getRoleName() == "combo box" and entries_of(control) == LENGTH_ENTRIES
+    boxes = combo_boxes()
+    return bool(boxes) and same(control, boxes[0])  # top left
 
 
 def is_media_box(control):
-    return control.getRoleName() == "combo box" and entries_of(control) == MEDIA_ENTRIES
+    boxes = combo_boxes()
+    return bool(boxes) and same(control, boxes[-1])  # the lowest
 
 
 def is_disc_count(control):
@@ -143,14 +151,20 @@ def disc_count():
 
 
 def video_box():
-    """The combo box that offers video bitrates and no 0: the film's, not a menu's."""
-    boxes = [a.parent for a in controls() if a.parent is not None and a.parent.getRoleName() == "combo box"]
-    return next((b for b in boxes if "6000000" in entries_of(b) and "0" not in entries_of(b)), None)
+    """The film's video box: the combo box under the film length, in its column."""
+    boxes = combo_boxes()
+    if not boxes:
+        return None
+    column = [b for b in boxes if b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x ==
+              boxes[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x]
+    return column[1] if len(column) > 1 else None
 
 
 # --- Orca's speech ------------------------------------------------------------------------------------
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=[A-Za-z_]+)?\s*(?:\{.*\})?\s*$")
+# Orca 48 writes this every two seconds, busy or not: it does not mean Orca is still at work.
+IDLE = re.compile(r" - GENERATOR: Clearing cache\.$")
 
 
 class Speech:
@@ -170,15 +184,16 @@ class Speech:
                 data = debug.read()
         except FileNotFoundError:
             return []
-        if data:
-            self.offset += len(data)
-            self.changed = time.monotonic()
+        self.offset += len(data)
         data = self.pending + data
         lines = data.split(b"\n")
         self.pending = lines.pop()
         said = []
         for line in lines:
-            match = SPEECH.search(line.decode("utf-8", "replace"))
+            text = line.decode("utf-8", "replace")
+            if not IDLE.search(text):
+                self.changed = time.monotonic()
+            match = SPEECH.search(text)
             if match:
                 said.append(match.group(1).strip())
         return said
@@ -460,10 +475,10 @@ def actions_of(table):
     return groups
 
 
-# The Orca whose speech the table was written against and checked with: Debian 12's. Another Orca
-# (Debian 13 has 48) words and paces its speech otherwise; there the test says so and is skipped
-# rather than judged by a table it was never checked against.
-CHECKED_ORCA_MAJOR = "43"
+# The Orcas whose speech the table was checked with: Debian 12's (43, with Qt 6.4) and Debian 13's (48, with
+# Qt 6.8). Another Orca words and paces its speech otherwise; there the test says so and is skipped rather
+# than judged by a table it was never checked against.
+CHECKED_ORCA_MAJORS = ("43", "48")
 SKIPPED = 77
 
 
@@ -474,9 +489,11 @@ def main():
     parser.add_argument("--keep-debug", help="copy Orca's debug file here")
     arguments = parser.parse_args()
 
+    # "43.1" (Debian 12), "Orca version 48.1, AT-SPI2 version: 2.56.2" (Debian 13)
     version = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=60).stdout.strip()
-    if version.split(".")[0] != CHECKED_ORCA_MAJOR:
-        print("SKIP: Orca %s; this table was checked against Orca %s" % (version, CHECKED_ORCA_MAJOR))
+    major = re.search(r"(\d+)\.\d+", version)
+    if major is None or major.group(1) not in CHECKED_ORCA_MAJORS:
+        print("SKIP: %s; this table was checked against Orca %s" % (version, ", ".join(CHECKED_ORCA_MAJORS)))
         return SKIPPED
 
     failures = []

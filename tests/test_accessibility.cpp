@@ -354,6 +354,15 @@ private slots:
             QCOMPARE(int(face->role()), role);
         }
         QCOMPARE(face->text(QAccessible::Value), value);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Orca 48 reads an editable box's value from its "valuetext" attribute
+        if (role == QAccessible::ComboBox) {
+            QAccessibleAttributesInterface* attributes = face->attributesInterface();
+            QVERIFY(attributes != nullptr);
+            const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom).value<QHash<QString, QString>>();
+            QCOMPARE(custom.value(QStringLiteral("valuetext")), value);
+        }
+#endif
         // a reader that lands on the text field inside a box hears the box's name and its text
         if (auto* inner = qobject_cast<QComboBox*>(widget) != nullptr ? static_cast<QComboBox*>(widget)->lineEdit() : nullptr) {
             QCOMPARE(Interface(inner)->text(QAccessible::Name), accessibleName);

@@ -30,12 +30,37 @@ namespace {
 // text field and, once it has been made, the drop-down list; it can open and close its list. The list
 // is made on its first opening: asking the box for it would make it now, for each of the 12 boxes a
 // reader walks through.
-class AccessibleComboBox final : public QAccessibleWidget {
+class AccessibleComboBox final : public QAccessibleWidget
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                                   public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit AccessibleComboBox(QComboBox* box)
         : QAccessibleWidget(box, QAccessible::ComboBox)
     {
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The text as the "valuetext" attribute too: Orca 48 reads an editable box's value from it, or else
+    // from a text field it does not recognise in Qt 6.8's, and then says the box's name a second time.
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::AttributesInterface) {
+            return static_cast<QAccessibleAttributesInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom) {
+            return {};
+        }
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
+    }
+#endif
 
     int childCount() const override { return int(parts().size()); }
 
