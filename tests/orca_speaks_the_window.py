@@ -86,7 +86,11 @@ def forget_controls():
 
 def combo_boxes():
     """The window's combo boxes, top to bottom, left to right, as they stand on the screen."""
-    boxes = [a.parent for a in controls() if a.parent is not None and a.parent.getRoleName() == "combo box"]
+    boxes = []
+    for control in controls():
+        box = control.parent  # of the text field, and of the list where Qt has made it already (6.8)
+        if box is not None and box.getRoleName() == "combo box" and not any(same(box, b) for b in boxes):
+            boxes.append(box)
 
     def place(box):
         extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

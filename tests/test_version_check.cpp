@@ -396,6 +396,35 @@ private slots:
         QCOMPARE(platform->confirmations, QStringList{"Bola najdená novsia verzia (2,41).  Stiahnut ?"});
     }
 
+    // The globe of a window on a comma desktop: the prompt writes the version as the desktop does.
+    void globeButtonPromptsInTheDesktopsDecimalSeparator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("C") << "C" << "Bola najdená novsia verzia (2.5).  Stiahnut ?";
+        QTest::newRow("sk_SK") << "sk_SK" << "Bola najdená novsia verzia (2,5).  Stiahnut ?";
+    }
+
+    void globeButtonPromptsInTheDesktopsDecimalSeparator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, prompt);
+        LoopbackServer server;
+        server.body = VersionFile(2.5);
+        TCalculator window(*platform);
+        window.setLocale(QLocale(locale));
+        window.show();
+        // the build's server is this test's, on the loopback
+        platform->fetcher = [&](const QUrl& url) {
+            return platform->Platform::fetch(QUrl(QStringLiteral("http://") + server.host() + url.path()),
+                                             kVersionFileLimit, kFetchTimeoutMs);
+        };
+        platform->answers << DialogAnswer::No;
+        QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
+        QCOMPARE(platform->warnings, QStringList{});
+        QCOMPARE(platform->confirmations, QStringList{prompt});
+    }
+
     void readVersionNumberTakesTheFirstEightBytes_data()
     {
         QTest::addColumn<QByteArray>("file");
