@@ -99,9 +99,13 @@ private slots:
         QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
         QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")) && !allowed.contains(QLatin1String("_NET_WM_ACTION_RESIZE")),
                  qPrintable(allowed));
-        // framed by the manager: active comes before Qt hears of the frame's size on a busy machine
-        QTRY_VERIFY(window->frameGeometry() != window->geometry());
-        const QRect frame = window->frameGeometry();
+        // the frame as the manager gives it (left, right, top, bottom): on a busy machine Qt may not
+        // know it yet when the window is active
+        QStringList extents;
+        QTRY_COMPARE((extents = property("_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','))).size(), 4);
+        QVERIFY2(extents[2].trimmed().toInt() > 0, qPrintable(extents.join(QLatin1Char(',')))); // a title bar
+        const QRect frame = window->geometry().adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
+                                                        extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
         const int titleY = frame.top() + (window->geometry().top() - frame.top()) / 2;
         const QList<QStringList> attempts{
             {"mousemove", QString::number(frame.center().x()), QString::number(titleY), "click", "--repeat", "2",
