@@ -6,10 +6,7 @@
 #include "platform/application.h"
 #include "platform/first_paint_probe.h"
 #include "platform/platform.h"
-#include "window/calc_f.h"
-#include "window/client_side_frame.h"
-
-#include <memory>
+#include "window/top_level_window.h"
 
 int main(int argc, char** argv)
 {
@@ -19,14 +16,8 @@ int main(int argc, char** argv)
     app.setPlatform(&platform);
     morvellan::StartupMark("application");
 
-    morvellan::TCalculator Calculator(platform);
-    // Where windows draw their own title bar (Wayland), the window draws one without a maximise button.
-    std::unique_ptr<morvellan::ClientSideFrame> frame;
-    QWidget* shown = &Calculator;
-    if (morvellan::ClientSideFrame::Wanted()) {
-        frame = std::make_unique<morvellan::ClientSideFrame>(Calculator);
-        shown = frame.get();
-    }
+    const morvellan::TopLevelWindow top = morvellan::MakeTopLevelWindow(platform);
+    QWidget* shown = top.window.get();
     morvellan::FirstPaintProbe probe(*shown);
     morvellan::StartupMark("window");
     shown->show();

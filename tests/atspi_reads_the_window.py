@@ -11,6 +11,7 @@ the display, the buses and the registry:
     under_accessibility_bus.sh /usr/bin/python3 atspi_reads_the_window.py PROGRAM
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -45,6 +46,9 @@ BUTTONS = [
     "Hľadať novšiu verziu",
 ]
 GAUGE = "Zaplnenie média"
+# Where the compositor draws no title bars (mutter and weston under Wayland), the window's own strip.
+STRIP_BUTTONS = ["Ponuka okna", "Minimalizovať", "Zavrieť"]
+OWN_STRIP = os.environ.get("MORVELLAN_DESKTOP") in ("weston", "mutter-wayland")
 
 failures = []
 
@@ -118,6 +122,11 @@ def main():
         windows = [o for o in application if o is not None]
         check([(w.getRoleName(), w.name) for w in windows] == [("frame", "Morvellan")],
               "the application shows %s, not one frame named Morvellan" % [(w.getRoleName(), w.name) for w in windows])
+        # one window, not a window inside a window: no window named Morvellan holds controls below it
+        # (the header panel, a frame by its border, is named Morvellan too, and holds nothing)
+        inner = [(o.getRoleName(), o.childCount) for o in walk(windows[0]) if o.name == "Morvellan"][1:] if windows else []
+        check(not any(role == "frame" and children > 0 for role, children in inner),
+              "the window holds a window: %s" % inner)
 
         # every field by its own name, in its role, with its text as its value
         for role, name, text in FIELDS:
@@ -125,7 +134,7 @@ def main():
             if check(control is not None, "no control named %r" % name):
                 check(control.getRoleName() == role, "%r is a %s, not a %s" % (name, control.getRoleName(), role))
                 check(text_of(control) == text, "%r reads %r, not %r" % (name, text_of(control), text))
-        for name in BUTTONS:
+        for name in BUTTONS + (STRIP_BUTTONS if OWN_STRIP else []):
             control = controls.get(name)
             if check(control is not None, "no button named %r" % name):
                 check(control.getRoleName() in PUSH_BUTTON, "%r is a %s" % (name, control.getRoleName()))
@@ -136,7 +145,7 @@ def main():
             check((value.minimumValue, value.maximumValue) == (0, 100),
                   "the pie runs %s ... %s" % (value.minimumValue, value.maximumValue))
             check(gauge_value(gauge) == 89, "the pie reads %s, not 89" % gauge_value(gauge))
-        everything = len(FIELDS) + len(BUTTONS) + 1
+        everything = len(FIELDS) + len(BUTTONS) + 1 + (len(STRIP_BUTTONS) if OWN_STRIP else 0)
         check(len(controls) == everything, "%d named controls, not %d: %s" % (len(controls), everything, sorted(controls)))
         if failures:
             return
@@ -153,8 +162,9 @@ def main():
         pyatspi.Registry.registerEventListener(listen, *kinds)
 
         def type_keys():
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Morvellan$",
-                            "windowfocus", "--sync"], check=True, timeout=10)
+            if "WAYLAND_DISPLAY" not in os.environ:  # under Wayland the compositor gives a new window the keys
+                subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Morvellan$",
+                                "windowfocus", "--sync"], check=True, timeout=10)
             subprocess.run(["xdotool", "type", "--delay", "100", "4"], check=True, timeout=10)
             subprocess.run(["xdotool", "key", "--delay", "100", "Return"], check=True, timeout=10)
             return False

@@ -110,18 +110,22 @@ public:
     int dialogs() const { return int(warnings.size() + messages.size() + errors.size() + confirmations.size()); }
 };
 
-// Fails the running test and closes a modal dialog that stays open longer than a test would need.
+// Fails the running test and closes a modal dialog that stays open longer than a test would need: 5 s,
+// or MORVELLAN_MODAL_WATCHDOG_MS where a test finds the dialog on screenshots of a busy desktop.
 class ModalWatchdog : public QObject {
 public:
     ModalWatchdog()
     {
+        const int limitMs = qEnvironmentVariableIsSet("MORVELLAN_MODAL_WATCHDOG_MS")
+                                ? qEnvironmentVariableIntValue("MORVELLAN_MODAL_WATCHDOG_MS")
+                                : 5000;
         timer_.setInterval(250);
-        connect(&timer_, &QTimer::timeout, this, [this] {
+        connect(&timer_, &QTimer::timeout, this, [this, limitMs] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal != seen_) {
                 seen_ = modal;
                 since_.start();
-            } else if (modal != nullptr && since_.elapsed() > 5000) {
+            } else if (modal != nullptr && since_.elapsed() > limitMs) {
                 QTest::qFail(qPrintable(QStringLiteral("unexpected modal dialog: ") + modal->windowTitle()), __FILE__,
                              __LINE__);
                 modal->close();

@@ -68,6 +68,42 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Vkladaj len celé císla !!!"));
     }
 
+    // With two monitors (MORVELLAN_SCREENS=2: two RandR monitors side by side on one X screen) a warning
+    // opens centred on the monitor its window is on, not on the primary one.
+    void aWarningOpensOnItsWindowsScreen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("window on the first screen") << 0;
+        QTest::newRow("window on the second screen") << 1;
+    }
+
+    void aWarningOpensOnItsWindowsScreen()
+    {
+        QFETCH(int, screen);
+        if (qEnvironmentVariableIntValue("MORVELLAN_SCREENS") != 2) {
+            QSKIP("needs two screens: MORVELLAN_SCREENS=2 under tests/under_window_manager.sh");
+        }
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        const QRect area = QGuiApplication::screens().at(screen)->availableGeometry();
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Morvellan"));
+        window.resize(200, 100);
+        window.move(area.topLeft() + QPoint(40, 40));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.screen(), QGuiApplication::screens().at(screen));
+        QRect shownAt;
+        SeenDialog seen;
+        WhenDialogOpens(seen, [&shownAt](QMessageBox* box) {
+            shownAt = box->frameGeometry();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        platform.showWarning(QStringLiteral("Vkladaj len celé císla !!!"));
+        QVERIFY2(area.contains(shownAt), qPrintable(QStringLiteral("the warning is at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+        // centred, give or take the frame the window manager adds
+        QVERIFY((shownAt.center() - area.center()).manhattanLength() < 40);
+    }
+
     void plainMessageIsTitledWithTheToolsName()
     {
         SeenDialog seen;

@@ -8,21 +8,30 @@
 #   --window-manager  also runs openbox, so that windows are framed and activated as on a desktop
 set -euo pipefail
 window_manager=false
-if [ "${1:-}" = --window-manager ]; then
+own_display=true
+case "${1:-}" in
+--window-manager)
     window_manager=true
     shift
-fi
+    ;;
+--on-this-desktop) # inside under_desktop.sh: its display, session bus and platform
+    own_display=false
+    shift
+    ;;
+esac
 work=$(mktemp -d)
 pids=()
 trap 'stop_session' EXIT
 source "$(dirname "$0")/virtual_session.sh"
 
 # the buses' sockets and Qt's runtime files stay in here, apart from any other run
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-start_display
-start_session_bus
+if $own_display; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    start_display
+    start_session_bus
+    export QT_QPA_PLATFORM=xcb
+fi
 if $window_manager; then
     start_window_manager
 fi
@@ -61,7 +70,6 @@ for _ in $(seq 1 400); do # up to 20 s: the machine may be busy
 done
 registered || { echo "the accessibility registry did not start:"; cat "$work/registryd.log"; exit 1; }
 
-export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 set +e
 "$@"

@@ -4,25 +4,40 @@
 # The sourcing script provides $work (a private folder) and the array pids (what its cleanup stops).
 
 # A process and all it started, the youngest first, so that each parent is still there to reap its child.
+# Each gets SIGTERM and two seconds; one that ignores it, or hangs, then gets SIGKILL, so that a wedged
+# compositor or screen reader never holds the run.
 stop_tree() {
     local child
     for child in $(pgrep -P "$1" || true); do
         stop_tree "$child"
     done
-    kill "$1" 2>/dev/null || true
+    kill "$1" 2>/dev/null || return 0
     for _ in $(seq 1 40); do
-        kill -0 "$1" 2>/dev/null || break
-        [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ] && break
+        kill -0 "$1" 2>/dev/null || return 0
+        [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ] && return 0
         sleep 0.05
     done
+    kill -KILL "$1" 2>/dev/null || true
 }
 
+# Every process of the session carries this in its environment, also one that left its parent to live
+# on its own (KWin's kglobalaccel5 does): it would hold the test's output open, and ctest with it.
+export MORVELLAN_SESSION=$work
+
 # Stops everything the session started, newest first (a bus before the bus it is registered on, the
-# display last), and removes the private folder. Sourcing scripts run it on exit.
+# display last), then whatever of the session is left, and removes the private folder. Sourcing scripts
+# run it on exit.
 stop_session() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         stop_tree "${pids[i]}"
         wait "${pids[i]}" 2>/dev/null || true
+    done
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "MORVELLAN_SESSION=$work"; then
+            environ=${environ#/proc/}
+            [ "${environ%/environ}" = $$ ] || kill -KILL "${environ%/environ}" 2>/dev/null || true
+        fi
     done
     rm -rf "$work"
 }
@@ -44,14 +59,24 @@ wait_for_line() {
 # servers off the same number. (Without it, a second server removes the first one's socket file.)
 # -noreset: by default the server resets when its last client leaves, and refuses connections while it
 # does; the first client after the check below (openbox, the registry) would then fail to connect.
+# MORVELLAN_SCREENS=2 gives the display two monitors side by side, 1024x768 each, on one screen: RandR
+# monitors, as a desktop with two monitors has them.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    local screens=(-screen 0 1024x768x24)
+    [ "${MORVELLAN_SCREENS:-1}" = 2 ] && screens=(-screen 0 2048x768x24)
+    Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     wait_for_line "$work/display" Xvfb "$work/xvfb.log"
     export DISPLAY=":$(head -n 1 "$work/display")"
     # the number comes when the server listens; it must also answer before anything connects to it
     for _ in $(seq 1 200); do
-        xprop -root WM_NAME >/dev/null 2>&1 && return 0
+        if xprop -root WM_NAME >/dev/null 2>&1; then
+            if [ "${MORVELLAN_SCREENS:-1}" = 2 ]; then
+                xrandr --setmonitor left 271/1024x203/768+0+0 screen >/dev/null
+                xrandr --setmonitor right 271/1024x203/768+1024+0 none >/dev/null
+            fi
+            return 0
+        fi
         sleep 0.05
     done
     echo "Xvfb on $DISPLAY does not answer:"

@@ -73,10 +73,12 @@ QWidget* DialogOwner()
     return nullptr;
 }
 
+// centred on the screen its window is on (with two monitors, not on the other one)
 void CentreOnScreen(QMessageBox& box)
 {
     box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QWidget* owner = box.parentWidget();
+    if (const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         box.move(area.center() - box.rect().center());
     }

@@ -26,7 +26,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Modal dialogs, centred on the screen.
+    // Modal dialogs, centred on the screen their window is on.
     virtual void showWarning(const QString& text);            // "Warning", exclamation icon, OK
     virtual DialogAnswer askConfirmation(const QString& text); // "Confirm", question icon, &Yes / &No
     virtual void showMessage(const QString& text);            // titled with the application name, no icon

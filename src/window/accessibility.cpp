@@ -4,6 +4,7 @@
 #include "accessibility.h"
 
 #include "calc_f.h"
+#include "client_side_frame.h"
 #include "completing_combo_box.h"
 #include "disc_count_spin_box.h"
 #include "keyed_line_edit.h"
@@ -318,6 +319,19 @@ public:
     }
 };
 
+// The form: a window, which readers announce by its title when it becomes active; inside the frame
+// that carries the tool's own title strip it is only the window's main area, so that a reader meets one
+// window, not a window inside a window.
+class AccessibleForm final : public QAccessibleWidget {
+public:
+    explicit AccessibleForm(QWidget* form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+    }
+
+    QAccessible::Role role() const override { return widget()->isWindow() ? QAccessible::Window : QAccessible::Client; }
+};
+
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType()) {
@@ -336,8 +350,10 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new AccessibleGauge(static_cast<PieGauge*>(object));
     }
     if (className == QLatin1String(TCalculator::staticMetaObject.className())) {
-        // a window, which readers announce by its title when it becomes active, not a mere area
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new AccessibleForm(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String(ClientSideFrame::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window); // the window the reader meets
     }
     return nullptr;
 }

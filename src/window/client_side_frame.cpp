@@ -3,6 +3,8 @@
 
 #include "client_side_frame.h"
 
+#include "platform/title_bars.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -16,11 +18,13 @@ namespace morvellan {
 
 namespace {
 
-QToolButton* MakeStripButton(QWidget* parent, QStyle::StandardPixmap picture, const QString& name)
+QToolButton* MakeStripButton(QWidget* parent, QStyle::StandardPixmap picture, const QString& name,
+                             const QString& spokenName)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setAccessibleName(name);
+    button->setAccessibleName(spokenName);
+    button->setToolTip(spokenName);
     button->setIcon(parent->style()->standardIcon(picture, nullptr, parent));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -38,7 +42,7 @@ TitleStrip::TitleStrip(QWidget* parent)
     setBackgroundRole(QPalette::Window);
     icon_ = new QToolButton(this);
     icon_->setObjectName(QStringLiteral("SystemMenu"));
-    icon_->setAccessibleName(QStringLiteral("System menu"));
+    icon_->setAccessibleName(QStringLiteral("Ponuka okna"));
     icon_->setAutoRaise(true);
     icon_->setFocusPolicy(Qt::NoFocus);
     icon_->setIconSize(QSize(16, 16));
@@ -50,8 +54,9 @@ TitleStrip::TitleStrip(QWidget* parent)
     bold.setBold(true);
     title_->setFont(bold);
     title_->setAttribute(Qt::WA_TransparentForMouseEvents); // a press on the title moves the window
-    minimise_ = MakeStripButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Minimize"));
-    close_ = MakeStripButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Close"));
+    minimise_ = MakeStripButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Minimize"),
+                                QStringLiteral("Minimalizovať"));
+    close_ = MakeStripButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Close"), QStringLiteral("Zavrieť"));
     connect(minimise_, &QToolButton::clicked, this, [this] { window()->showMinimized(); });
     connect(close_, &QToolButton::clicked, this, [this] { window()->close(); });
 }
@@ -83,9 +88,9 @@ bool TitleStrip::event(QEvent* event)
 void TitleStrip::showSystemMenu(const QPoint& where)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Mi&nimize"), window(), &QWidget::showMinimized);
+    menu.addAction(QStringLiteral("Mi&nimalizovať"), window(), &QWidget::showMinimized);
     menu.addSeparator();
-    menu.addAction(QStringLiteral("&Close"), window(), &QWidget::close)->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+    menu.addAction(QStringLiteral("&Zavrieť"), window(), &QWidget::close)->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
     menu.exec(mapToGlobal(where));
 }
 
@@ -104,15 +109,17 @@ void TitleStrip::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept(); // a fixed window is not maximised from its title bar
 }
 
-ClientSideFrame::ClientSideFrame(QWidget& content)
+ClientSideFrame::ClientSideFrame(std::unique_ptr<QWidget> owned)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
+    QWidget& content = *owned;
     setObjectName(QStringLiteral("ClientSideFrame"));
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
     strip_ = new TitleStrip(this);
     QWidget* focus = content.focusWidget(); // a window's focus does not survive its becoming a child
-    content.setParent(this, Qt::Widget);
+    content.setParent(this, Qt::Widget); // from here on the frame owns it
+    owned.release();
     if (focus != nullptr) {
         focus->setFocus(Qt::OtherFocusReason);
     }
@@ -128,7 +135,7 @@ ClientSideFrame::ClientSideFrame(QWidget& content)
 
 bool ClientSideFrame::Wanted()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !CompositorOffersTitleBars();
 }
 
 namespace {

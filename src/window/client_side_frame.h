@@ -5,12 +5,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QToolButton;
 
 namespace morvellan {
 
-// The tool's own title bar, for a desktop where the window draws its title bar itself (Wayland): the
+// The tool's own title bar, for a desktop where the window draws its title bar itself: the
 // window's icon, which opens the system menu, its title, and the minimise and close buttons; no
 // maximise. Dragging it moves the window; a double click does nothing.
 class TitleStrip : public QWidget {
@@ -47,12 +49,12 @@ class ClientSideFrame : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ClientSideFrame(QWidget& content);
+    explicit ClientSideFrame(std::unique_ptr<QWidget> content);
 
     TitleStrip* titleStrip() const { return strip_; }
     QSize ownSize() const { return ownSize_; }
 
-    // True where the platform has windows draw their own title bar.
+    // True where Qt would draw the title bar itself: under a Wayland compositor that draws none.
     static bool Wanted();
 
 protected:

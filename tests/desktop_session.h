@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the tests on a real desktop share (tests/under_desktop.sh): which desktop it is, real keys and
+// clicks through xdotool, and where a window lies on the screen, read from a screenshot or from the X11
+// window manager, as a user sees it.
+
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+
+#include <cstdlib>
+#include <optional>
+
+namespace morvellan::testing {
+
+struct Desktop {
+    QString name; // as under_desktop.sh names it: weston, mutter-wayland, mutter-x11, kwin-wayland, kwin-x11
+    bool x11() const { return name.endsWith(QLatin1String("-x11")); }
+    bool kwin() const { return name.startsWith(QLatin1String("kwin")); }
+    bool mutter() const { return name.startsWith(QLatin1String("mutter")); }
+    // Whether the desktop draws the title bar: every X11 window manager, and KWin under Wayland.
+    bool drawsTitleBars() const { return x11() || kwin(); }
+};
+
+inline Desktop CurrentDesktop()
+{
+    return Desktop{qEnvironmentVariable("MORVELLAN_DESKTOP")};
+}
+
+// The pointer rests here, in the corner, between actions: a nested compositor takes keys only while it
+// is over its window, and draws it there, away from the program's window.
+inline const QPoint kPointerRest(1020, 760);
+
+inline int Xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+inline int ClickAt(QPoint where, int clicks = 1, int button = 1)
+{
+    // the pointer rests on the spot a moment first, as a hand's does: a nested compositor tells the
+    // window of the pointer's arrival before the press
+    return Xdotool({QStringLiteral("mousemove"), QString::number(where.x()), QString::number(where.y()),
+                    QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
+                    QStringLiteral("--delay"), QStringLiteral("80"), QString::number(button), QStringLiteral("mousemove"),
+                    QString::number(kPointerRest.x()), QString::number(kPointerRest.y())});
+}
+
+// What the desktop shows, from the virtual display it draws into.
+inline QImage Screen()
+{
+    QProcess import;
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    import.waitForFinished(30000);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Where a new window lies, title bar included: all that differs from a screenshot taken before it
+// came (a desktop's background may be a gradient), less the corner where the pointer rests. A gradient
+// drawn again may be dithered anew: a pixel counts when a colour moved by more than a little.
+inline std::optional<QRect> NewWindowOnScreen(const QImage& screen, const QImage& before)
+{
+    if (screen.isNull() || screen.size() != before.size()) {
+        return std::nullopt;
+    }
+    const QRect pointer(kPointerRest - QPoint(40, 40), QSize(80, 80));
+    QRect found;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        const auto* empty = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            const bool differs = std::abs(qRed(row[x]) - qRed(empty[x])) > 16 ||
+                                 std::abs(qGreen(row[x]) - qGreen(empty[x])) > 16 ||
+                                 std::abs(qBlue(row[x]) - qBlue(empty[x])) > 16;
+            if (differs && !pointer.contains(x, y)) {
+                found |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return found.isEmpty() ? std::nullopt : std::optional<QRect>(found);
+}
+
+// Whether something the size of a menu came or went since the screenshot before: more than a caret's
+// blink.
+inline bool AMenuCameOrWent(const QImage& before)
+{
+    const std::optional<QRect> changed = NewWindowOnScreen(Screen(), before);
+    return changed && changed->width() >= 80 && changed->height() >= 40;
+}
+
+// The X11 window a process shows, and its frame: the window manager's _NET_FRAME_EXTENTS around the
+// window's own area.
+struct X11Frame {
+    QRect window;
+    QRect frame;
+};
+
+inline QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline std::optional<X11Frame> FrameOnX11(const QString& windowId)
+{
+    // the X server's own answer (xdotool's geometry counts some managers' frames twice)
+    const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+    QMap<QString, int> values;
+    for (const QString& line : info.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        values.insert(line.section(QLatin1Char(':'), 0, 0).trimmed(), line.section(QLatin1Char(':'), 1).trimmed().toInt());
+    }
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QString extents = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QStringList sides = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!values.contains(QStringLiteral("Width")) || sides.size() != 4) {
+        return std::nullopt;
+    }
+    const QRect window(values[QStringLiteral("Absolute upper-left X")], values[QStringLiteral("Absolute upper-left Y")],
+                       values[QStringLiteral("Width")], values[QStringLiteral("Height")]);
+    const QMargins frame(sides[0].trimmed().toInt(), sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
+                         sides[3].trimmed().toInt());
+    return X11Frame{window, window.marginsAdded(frame)};
+}
+
+} // namespace morvellan::testing

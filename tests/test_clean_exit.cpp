@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The installed program itself, not a test's window, on a real desktop (tests/under_desktop.sh), closed
+// every way a user closes a window: the title bar's close button, the window menu's Close and the
+// desktop's own close key. Each must end the program with status 0 and nothing on its error output about
+// memory. Under Wayland the compositor must also have heard the program's app id, the desktop file's
+// name, by which GNOME and KDE show its icon and name.
+
+#include "desktop_session.h"
+
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+using namespace morvellan::testing;
+
+namespace {
+
+constexpr int kFormHeight = 354; // the window's own area, below any title bar
+constexpr int kStripHeight = 24; // the program's own title strip, where the desktop draws none
+
+// Words a crash, a heap fault or a sanitizer leaves on the error output.
+const QStringList kFaultWords{"invalid pointer", "free()", "double free", "corrupted", "Segmentation fault",
+                              "Aborted", "AddressSanitizer", "LeakSanitizer", "runtime error:"};
+
+// The program's window on the screen, title bar included, once the desktop has settled it: the same
+// place and size on two screenshots a moment apart (a compositor may animate a new window in).
+std::optional<QRect> SettledWindow(qint64 pid, const Desktop& desktop, const QImage& before)
+{
+    std::optional<QRect> last;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::optional<QRect> now;
+        if (desktop.x11()) {
+            const QString id = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                              QStringLiteral("--pid"), QString::number(pid)})
+                                   .section(QLatin1Char('\n'), 0, 0);
+            if (const auto framed = id.isEmpty() ? std::nullopt : FrameOnX11(id); framed && framed->frame != framed->window) {
+                now = framed->frame;
+            }
+        } else {
+            now = NewWindowOnScreen(Screen(), before);
+        }
+        if (now && now->height() > kFormHeight && now == last) {
+            QThread::msleep(500); // and a moment for the program to hear that it is shown
+            return now;
+        }
+        last = now;
+        QThread::msleep(200);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestCleanExit : public QObject {
+    Q_OBJECT
+
+    const Desktop desktop = CurrentDesktop();
+    const QString programPath = qEnvironmentVariable("MORVELLAN_PROGRAM");
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!desktop.name.isEmpty(), "runs under tests/under_desktop.sh");
+        QVERIFY2(QFile::exists(programPath), "MORVELLAN_PROGRAM names the program");
+        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
+    }
+
+    void everyCloseEndsTheProgramCleanly_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the title bar's close button") << "close button";
+        QTest::newRow("the window menu's Close") << "window menu";
+        QTest::newRow("the desktop's own close key, Alt+F4") << "alt+F4";
+    }
+
+    void everyCloseEndsTheProgramCleanly()
+    {
+        QFETCH(QString, how);
+        if (how == QLatin1String("window menu") && desktop.name == QLatin1String("mutter-x11")) {
+            QSKIP("mutter alone draws no window menu for X11 windows; GNOME Shell draws it");
+        }
+        if (how == QLatin1String("alt+F4") && desktop.name == QLatin1String("weston")) {
+            QSKIP("weston binds no key to close a window");
+        }
+        const QImage empty = Screen();
+        QProcess program;
+        program.start(programPath, {});
+        QVERIFY(program.waitForStarted());
+        const std::optional<QRect> window = SettledWindow(program.processId(), desktop, empty);
+        QVERIFY2(window.has_value(), "the window shows");
+        // the title bar's height: the program's own strip, or what the desktop drew above the window
+        const int titleBar = desktop.drawsTitleBars() ? window->height() - kFormHeight : kStripHeight;
+        QVERIFY2(titleBar >= 20 && titleBar <= 50, qPrintable(QStringLiteral("title bar %1 px high").arg(titleBar)));
+        const QPoint titleRight(window->right() - titleBar / 2, window->top() + titleBar / 2);
+        if (how == QLatin1String("close button")) {
+            QCOMPARE(ClickAt(titleRight), 0);
+        } else if (how == QLatin1String("window menu")) {
+            const QImage withoutMenu = Screen();
+            if (desktop.kwin()) {
+                QCOMPARE(ClickAt(QPoint(window->center().x(), window->top() + titleBar / 2), 1, 3), 0); // right button
+            } else {
+                QCOMPARE(ClickAt(window->topLeft() + QPoint(kStripHeight / 2, kStripHeight / 2)), 0); // the icon
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(AMenuCameOrWent(withoutMenu), 20000); // the menu is up
+            if (desktop.kwin()) {
+                QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}), 0); // Close is last
+            } else {
+                QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("z")}), 0); // "Zavrieť"
+            }
+        } else {
+            QCOMPARE(Xdotool({QStringLiteral("key"), how}), 0);
+        }
+        const bool ended = program.waitForFinished(15000);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL(qPrintable(QStringLiteral("the program, seen at %1,%2 %3x%4, is still running; it said: %5")
+                                 .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height()).arg(errors)));
+        }
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        for (const QString& word : kFaultWords) {
+            QVERIFY2(!errors.contains(word), qPrintable(errors));
+        }
+    }
+
+    void theCompositorHearsTheDesktopFilesName()
+    {
+        if (desktop.x11()) {
+            QSKIP("an X11 window carries its class, set by Qt alike everywhere");
+        }
+        // the requests the compositor received (WAYLAND_DEBUG=server), from the runs above
+        QFile log(qEnvironmentVariable("MORVELLAN_DESKTOP_LOG"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray received = log.readAll();
+        QVERIFY(received.contains(".set_app_id(\"io.github.morvellan.Morvellan\")"));
+        QVERIFY(!received.contains(".set_app_id(\"morvellan\")"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCleanExit)
+
+#include "test_clean_exit.moc"

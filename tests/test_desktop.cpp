@@ -1,0 +1,274 @@
+// SPDX-FileCopyrightText: 2026 Morvellan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window on the desktops users run (tests/under_desktop.sh): weston, GNOME's mutter and KDE's KWin,
+// under Wayland and X11, driven with real key presses and clicks from outside: typing, Enter, a warning,
+// a clipboard copy read back by another program, and every way the desktop has to ask for maximising,
+// none of which may end the program, move it or change its size.
+
+#include "desktop_session.h"
+#include "gui_harness.h"
+#include "window/calc_f.h"
+#include "window/client_side_frame.h"
+#include "window/completing_combo_box.h"
+#include "window/keyed_line_edit.h"
+#include "window/top_level_window.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QWindow>
+
+#include <optional>
+
+using namespace morvellan;
+using namespace morvellan::testing;
+
+namespace {
+
+// Where a window lies on the screen, found by its top rows pixel for pixel (its title and header, which
+// no caret, focus or hover changes); a compositor does not tell a Wayland client where its window is.
+std::optional<QRect> FindOnScreen(QWidget& window, int rows = 36)
+{
+    const QImage picture = window.grab(QRect(0, 0, window.width(), rows)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = Screen();
+    if (picture.isNull() || screen.isNull()) {
+        return std::nullopt;
+    }
+    for (int y = 0; y + picture.height() <= screen.height(); ++y) {
+        for (int x = 0; x + picture.width() <= screen.width(); ++x) {
+            bool same = true;
+            for (int row = 0; same && row < picture.height(); row += 7) {
+                for (int column = 0; same && column < picture.width(); column += 5) {
+                    same = picture.pixel(column, row) == screen.pixel(x + column, y + row);
+                }
+            }
+            if (same) {
+                return QRect(QPoint(x, y), window.size());
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The value of one X11 property of a window, as xprop writes it.
+QString X11Property(const QWidget& window, const char* name)
+{
+    return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(name)});
+}
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+    const Desktop desktop = CurrentDesktop();
+    std::unique_ptr<RecordingPlatform> platform;
+    TopLevelWindow top;
+    TCalculator* window = nullptr; // the top-level window owns it
+    QWidget* shown = nullptr;      // the top-level window: the form, or the frame around it
+
+    // Where a user double-clicks the title bar: the program's strip above the form, or the desktop's.
+    QPoint titleBarOf(const QRect& onScreen) const
+    {
+        return desktop.drawsTitleBars() ? QPoint(onScreen.center().x(), onScreen.top() - 10)
+                                        : QPoint(onScreen.center().x(), onScreen.top() + TitleStrip::kHeight / 2);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!desktop.name.isEmpty(), "runs under tests/under_desktop.sh");
+        QCOMPARE(QGuiApplication::platformName(), desktop.x11() ? QStringLiteral("xcb") : QStringLiteral("wayland"));
+        platform = std::make_unique<RecordingPlatform>();
+        platform->realDialogs = true;
+        static_cast<Application*>(qApp)->setPlatform(platform.get());
+        top = MakeTopLevelWindow(*platform);
+        window = top.form;
+        shown = top.window.get();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isActiveWindow(), 10000); // the desktop gives a new window the keyboard
+        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        top.window.reset();
+        static_cast<Application*>(qApp)->setPlatform(nullptr);
+    }
+
+    void theTitleBarIsTheDesktopsWhereItDrawsOne()
+    {
+        QCOMPARE(window->size(), QSize(481, 354));
+        auto* frame = qobject_cast<ClientSideFrame*>(shown);
+        if (!desktop.drawsTitleBars()) {
+            // the program's own strip, without maximise, and Qt draws no title bar of its own
+            QVERIFY(frame != nullptr);
+            QCOMPARE(shown->windowHandle()->frameMargins(), QMargins());
+            QStringList buttons;
+            for (const QToolButton* button : frame->titleStrip()->findChildren<QToolButton*>()) {
+                buttons << button->objectName();
+            }
+            QCOMPARE(buttons, (QStringList{"SystemMenu", "Minimize", "Close"}));
+            QCOMPARE(frame->size(), QSize(481, 354 + TitleStrip::kHeight));
+            QTRY_VERIFY_WITH_TIMEOUT(FindOnScreen(*frame).has_value(), 10000); // nothing drawn around them
+            return;
+        }
+        // the desktop's own title bar above the form, and no strip of the program's
+        QCOMPARE(shown, static_cast<QWidget*>(window));
+        QVERIFY(window->findChildren<TitleStrip*>().isEmpty());
+        std::optional<QRect> form;
+        QTRY_VERIFY_WITH_TIMEOUT((form = FindOnScreen(*window)).has_value(), 10000);
+        if (desktop.x11()) {
+            // the window manager's frame, with the title bar above the window
+            const QStringList extents = X11Property(*window, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            QCOMPARE(extents.size(), 4);
+            QVERIFY(extents[2].trimmed().toInt() >= 20);
+        } else {
+            // what lies above the form is the compositor's title bar: it goes with the window when it hides
+            const QImage shownScreen = Screen();
+            shown->hide();
+            QTRY_VERIFY_WITH_TIMEOUT(!FindOnScreen(*window).has_value(), 10000);
+            const QImage hiddenScreen = Screen();
+            shown->show();
+            QTRY_VERIFY_WITH_TIMEOUT(shown->isActiveWindow(), 10000);
+            const QPoint titleBar(form->center().x(), form->top() - 10);
+            QVERIFY(shownScreen.pixel(titleBar) != hiddenScreen.pixel(titleBar));
+        }
+        if (desktop.x11()) {
+            const QString allowed = X11Property(*window, "_NET_WM_ALLOWED_ACTIONS");
+            QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
+            QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")), qPrintable(allowed));
+            QVERIFY2(!allowed.contains(QLatin1String("FULLSCREEN")), qPrintable(allowed));
+        }
+    }
+
+    void typingAndEnterRecompute()
+    {
+        QCOMPARE(window->focusWidget(), window->ComboBox1);
+        QCOMPARE(window->ComboBox1->lineEdit()->selectedText(), QStringLiteral("90"));
+        QCOMPARE(Xdotool({QStringLiteral("type"), QStringLiteral("120")}), 0);
+        QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
+        QTRY_COMPARE(window->Edit5->text(), QStringLiteral("5346"));
+        QCOMPARE(window->Label2->text(), QStringLiteral("119%"));
+        QTRY_COMPARE(window->focusWidget(), window->ComboBox3);
+    }
+
+    void aWarningOpensOverTheWindowAndReturnAnswersIt()
+    {
+        QRect warningOnScreen;
+        QWidget* owner = nullptr;
+        QWindow* transientFor = nullptr;
+        platform->answerWarning = [&](QWidget* box) {
+            owner = box->parentWidget();
+            transientFor = box->windowHandle()->transientParent();
+            QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 10000);
+            std::optional<QRect> found;
+            QTRY_VERIFY_WITH_TIMEOUT((found = FindOnScreen(*box, 20)).has_value(), 10000);
+            warningOnScreen = found.value_or(QRect());
+            Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        };
+        // from the video box to the first menu length, empty it, Enter
+        QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                          QStringLiteral("Tab"), QStringLiteral("BackSpace"), QStringLiteral("Return")}),
+                 0);
+        QTRY_COMPARE_WITH_TIMEOUT(platform->warnings, QStringList{"Vkladaj len celé císla !!!"}, 15000);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        platform->answerWarning = nullptr;
+        // transient for the window, which is what a compositor places a dialog by (weston places it
+        // on its own all the same)
+        QCOMPARE(owner, shown);
+        QCOMPARE(transientFor, shown->windowHandle());
+        QVERIFY(!warningOnScreen.isEmpty()); // and it was on the screen, in front
+        // the length back to 0, typed
+        QTRY_VERIFY(shown->isActiveWindow());
+        QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("shift+Tab"), QStringLiteral("0")}), 0);
+        QTRY_COMPARE(window->ComboBox6->text(), QStringLiteral("0"));
+        QTRY_COMPARE(window->Edit5->text(), QStringLiteral("5346"));
+    }
+
+    void aCopyReadsBackFromTheClipboard_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("Alt+B: bit/s") << "alt+b" << "6000000";
+        QTest::newRow("Alt+K: kbit/s") << "alt+k" << "5859";
+    }
+
+    void aCopyReadsBackFromTheClipboard()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, copied);
+        QCOMPARE(Xdotool({QStringLiteral("key"), keys}), 0);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
+        // read by another program, as a paste into it would
+        QProcess paste;
+        if (desktop.x11()) {
+            paste.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        } else {
+            paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")});
+        }
+        // the program serves the clipboard from its event loop, which must keep running meanwhile
+        QTRY_COMPARE_WITH_TIMEOUT(paste.state(), QProcess::NotRunning, 15000);
+        QCOMPARE(QString::fromUtf8(paste.readAllStandardOutput()), copied);
+    }
+
+    void noWayOfMaximisingEndsMovesOrResizesTheWindow_data()
+    {
+        // each desktop's own ways: its keys as it binds them by default, its title bar and window menu
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a double click on the title bar") << "double click";
+        if (desktop.name == QLatin1String("weston")) {
+            QTest::newRow("weston's maximise key, Super+Shift+M") << "super+shift+m";
+            QTest::newRow("weston's full-screen key, Super+Shift+F") << "super+shift+f";
+        } else if (desktop.mutter()) {
+            QTest::newRow("mutter's maximise key, Super+Up") << "super+Up";
+            QTest::newRow("mutter's maximise toggle, Alt+F10") << "alt+F10";
+        } else if (desktop.kwin()) {
+            QTest::newRow("KWin's maximise key, Meta+PgUp") << "super+Prior";
+            QTest::newRow("Maximize in KWin's window menu") << "window menu";
+        }
+    }
+
+    void noWayOfMaximisingEndsMovesOrResizesTheWindow()
+    {
+        QFETCH(QString, how);
+        const QString total = window->Edit5->text();
+        const QSize size = shown->size();
+        std::optional<QRect> before;
+        QTRY_VERIFY_WITH_TIMEOUT((before = FindOnScreen(*window)).has_value(), 10000);
+        if (how == QLatin1String("double click")) {
+            QCOMPARE(ClickAt(titleBarOf(*before), 2), 0);
+        } else if (how == QLatin1String("window menu")) {
+            // a right click on the title bar opens the menu there, Maximize first (greyed out when not offered)
+            const QImage withoutMenu = Screen();
+            const QPoint title = titleBarOf(*before);
+            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(title.x()), QString::number(title.y()),
+                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("3")}),
+                     0);
+            QTRY_VERIFY_WITH_TIMEOUT(AMenuCameOrWent(withoutMenu), 20000);
+            const QImage withMenu = Screen();
+            QCOMPARE(ClickAt(title + QPoint(40, 12)), 0);
+            QTest::qWait(300);
+            QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}), 0); // the menu, still open
+            QTRY_VERIFY_WITH_TIMEOUT(AMenuCameOrWent(withMenu), 20000); // and gone
+        } else {
+            QCOMPARE(Xdotool({QStringLiteral("key"), how}), 0);
+        }
+        QTest::qWait(1500); // long enough for the desktop to ask and the window to answer
+        QTRY_COMPARE(shown->size(), size);
+        QVERIFY(!(shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+        QCOMPARE(window->Edit5->text(), total); // still running, nothing lost
+        std::optional<QRect> after;
+        QTRY_VERIFY_WITH_TIMEOUT((after = FindOnScreen(*window)).has_value(), 10000);
+        QCOMPARE(after->topLeft(), before->topLeft());
+        if (desktop.x11()) {
+            QVERIFY(!X11Property(*window, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")));
+        }
+    }
+};
+
+MORVELLAN_GUI_TEST_MAIN(TestDesktop)
+
+#include "test_desktop.moc"

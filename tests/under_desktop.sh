@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Morvellan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a window test on a real desktop's own compositor or window manager, inside a virtual X display,
+# so that real key presses and clicks (xdotool, on that display) reach the program through it, as a
+# user's keyboard and mouse do:
+#   weston           weston's desktop shell, Wayland, on its X11 backend
+#   mutter-wayland   GNOME's mutter as a Wayland compositor, nested in a window on the display
+#   mutter-x11       mutter as the X11 window manager
+#   kwin-wayland     KDE Plasma's KWin as a Wayland compositor, nested, with its Breeze title bars
+#   kwin-x11         KWin as the X11 window manager
+# Each draws on black, and draws nothing else: the window is what is not black on a screenshot.
+# The test hears which desktop it runs on from MORVELLAN_DESKTOP.
+# Usage: under_desktop.sh DESKTOP TEST_EXECUTABLE [arguments...]
+set -euo pipefail
+desktop=${1:?usage: under_desktop.sh DESKTOP COMMAND...}
+shift
+work=$(mktemp -d)
+pids=()
+trap 'stop_session' EXIT
+
+# the compositor's socket and the programs' runtime files stay in here, apart from any other run
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+export GSETTINGS_BACKEND=memory # the desktops' defaults, nothing of the user's settings
+export MORVELLAN_DESKTOP=$desktop MORVELLAN_DESKTOP_LOG=$work/desktop.log
+# with MORVELLAN_TRACE_REQUESTS=1 a Wayland compositor writes every request it receives into its log
+trace=()
+[ "${MORVELLAN_TRACE_REQUESTS:-}" = 1 ] && trace=(env WAYLAND_DEBUG=server)
+socket=wayland-morvellan
+
+source "$(dirname "$0")/virtual_session.sh"
+start_display
+start_session_bus
+
+wait_for_socket() {
+    for _ in $(seq 1 300); do
+        [ -S "$XDG_RUNTIME_DIR/$socket" ] && return 0
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "$desktop did not start:"
+    cat "$work/desktop.log"
+    exit 1
+}
+
+wait_for_window_manager() {
+    for _ in $(seq 1 300); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "$desktop did not start:"
+    cat "$work/desktop.log"
+    exit 1
+}
+
+# keys reach a nested compositor only while the pointer rests on its window, which fills the display
+point_into_the_display() {
+    xdotool mousemove 1020 760
+}
+
+# mutter listens before it has drawn its background; a test compares screenshots with it
+wait_for_the_background() {
+    for _ in $(seq 1 300); do
+        [ "$(import -window root -colorspace gray -format '%[fx:maxima]' info: 2>/dev/null)" != 0 ] && return 0
+        sleep 0.1
+    done
+    echo "$desktop drew nothing"
+    exit 1
+}
+
+case "$desktop" in
+weston)
+    # the desktop shell as it comes, less its animations, so that the screen settles at once
+    cat >"$work/weston.ini" <<'INI'
+[shell]
+background-color=0xff000000
+panel-position=none
+startup-animation=none
+animation=none
+close-animation=none
+focus-animation=none
+INI
+    HOME=$work "${trace[@]}" weston --backend=x11-backend.so --width=1024 --height=768 --socket=$socket \
+        --idle-time=0 --config="$work/weston.ini" >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    wait_for_socket
+    ;;
+mutter-wayland)
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 "${trace[@]}" mutter --wayland --nested --no-x11 --wayland-display=$socket \
+        >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    wait_for_socket
+    point_into_the_display
+    wait_for_the_background
+    ;;
+mutter-x11)
+    mutter --x11 --replace >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    wait_for_window_manager
+    ;;
+kwin-wayland)
+    # Debian's binary carries a file capability, which a process in a sandbox may not gain; a copy has
+    # none, and must keep its name, which KWin's platform plugin checks.
+    mkdir "$work/bin"
+    cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+    "${trace[@]}" "$work/bin/kwin_wayland" --x11-display "$DISPLAY" --socket $socket --width 1024 --height 768 \
+        --no-lockscreen >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    wait_for_socket
+    point_into_the_display
+    ;;
+kwin-x11)
+    kwin_x11 --replace >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    wait_for_window_manager
+    ;;
+*)
+    echo "under_desktop.sh: no desktop named $desktop" >&2
+    exit 2
+    ;;
+esac
+
+case "$desktop" in
+*-x11) export QT_QPA_PLATFORM=xcb ;;
+*) export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket ;;
+esac
+set +e
+"$@"
+status=$?
+set -e
+[ $status -eq 0 ] || { echo "---- $desktop's log"; tail -n 20 "$work/desktop.log"; }
+exit $status
