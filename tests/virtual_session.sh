@@ -3,21 +3,37 @@
 # Sourced by the scripts that run a test in a session of its own: a virtual display and a session bus.
 # The sourcing script provides $work (a private folder) and the array pids (what its cleanup stops).
 
-# A process and all it started, the youngest first, so that each parent is still there to reap its child.
-# Each gets SIGTERM and two seconds; one that ignores it, or hangs, then gets SIGKILL, so that a wedged
-# compositor or screen reader never holds the run.
-stop_tree() {
+# A process and everything it started, the youngest first.
+descendants() {
     local child
     for child in $(pgrep -P "$1" || true); do
-        stop_tree "$child"
+        descendants "$child"
+        echo "$child"
     done
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 1 40); do
-        kill -0 "$1" 2>/dev/null || return 0
-        [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ] && return 0
+}
+
+# whether a process still runs (a zombie has ended; its parent reaps it)
+running() {
+    [ -e "/proc/$1/stat" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+
+# Stops a process and all it started: SIGTERM to each, the youngest first, so that each parent is still
+# there to reap its child; two seconds for all of them, then SIGKILL to what is left, so that a wedged
+# compositor or screen reader never holds the run.
+stop_tree() {
+    local tree process
+    tree=($(descendants "$1") "$1")
+    kill "${tree[@]}" 2>/dev/null || true
+    local deadline=$(($(date +%s%N) + 2000000000))
+    while [ "$(date +%s%N)" -lt $deadline ]; do
+        local left=false
+        for process in "${tree[@]}"; do
+            running "$process" && { left=true; break; }
+        done
+        $left || return 0
         sleep 0.05
     done
-    kill -KILL "$1" 2>/dev/null || true
+    kill -KILL "${tree[@]}" 2>/dev/null || true
 }
 
 # Every process of the session carries this in its environment, also one that left its parent to live
