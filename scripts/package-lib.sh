@@ -6,20 +6,22 @@
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
-# export_head DIR: the files of HEAD in DIR/src, as a source package holds them (no .git, no build
-# folders, nothing uncommitted); prints the version its debian/changelog names
+# export_head DIR: the files of the commit $commit (HEAD when unset) in DIR/src, as a source package
+# holds them (no .git, no build folders, nothing uncommitted), the commit's id in DIR/commit; prints
+# the version its debian/changelog names
 export_head() {
     local dir=$1
     rm -rf "$dir"
     mkdir -p "$dir/src"
-    git archive HEAD | tar -x -C "$dir/src"
+    git rev-parse "${commit:-HEAD}" >"$dir/commit"
+    git archive "${commit:-HEAD}" | tar -x -C "$dir/src"
     (cd "$dir/src" && dpkg-parsechangelog -S Version)
 }
 
 # build_in SRC check|nocheck [dpkg-buildpackage options]: SRC built with dpkg-buildpackage, its
 # results beside it, the log in SRC/../build.log; the build tests itself unless nocheck
 build_in() {
-    local src=$1 mode=$2 options="parallel=$(nproc)"
+    local src=$1 mode=$2 options="parallel=${build_jobs:-$(nproc)}"
     shift 2
     [ "$mode" = nocheck ] && options+=" nocheck"
     if ! (cd "$src" && dpkg-checkbuilddeps 2>/dev/null); then
@@ -33,7 +35,7 @@ build_in() {
     fi
 }
 
-# build_from_head DIR check|nocheck [options]: HEAD exported into DIR/morvellan-<version> and built there
+# build_from_head DIR check|nocheck [options]: the commit exported into DIR/morvellan-<version> and built there
 build_from_head() {
     local dir=$1 version
     shift
