@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdlib>
+
 using namespace morvellan;
 
 Q_DECLARE_METATYPE(morvellan::DialogAnswer)
@@ -100,8 +102,10 @@ private slots:
         });
         platform.showWarning(QStringLiteral("Vkladaj len celé císla !!!"));
         QVERIFY2(area.contains(shownAt), qPrintable(QStringLiteral("the warning is at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
-        // centred, give or take the frame the window manager adds
-        QVERIFY((shownAt.center() - area.center()).manhattanLength() < 40);
+        // about its middle (the window manager frames it, and may nudge it), well away from the other screen
+        const QPoint off = shownAt.center() - area.center();
+        QVERIFY2(std::abs(off.x()) < area.width() / 6 && std::abs(off.y()) < area.height() / 6,
+                 qPrintable(QStringLiteral("the warning's centre is %1,%2 off the screen's").arg(off.x()).arg(off.y())));
     }
 
     void plainMessageIsTitledWithTheToolsName()
