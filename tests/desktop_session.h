@@ -85,12 +85,39 @@ inline std::optional<QRect> NewWindowOnScreen(const QImage& screen, const QImage
     return found.isEmpty() ? std::nullopt : std::optional<QRect>(found);
 }
 
-// Whether something the size of a menu came or went since the screenshot before: more than a caret's
-// blink.
+// Where a menu came or went since the screenshot before: the rows and columns in which many pixels
+// changed, so that a caret's blink or a button's hover beside it does not count.
+inline std::optional<QRect> MenuOnScreen(const QImage& before)
+{
+    const QImage screen = Screen();
+    if (screen.isNull() || screen.size() != before.size()) {
+        return std::nullopt;
+    }
+    QList<int> rows(screen.height()), columns(screen.width());
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (std::abs(qGray(row[x]) - qGray(old[x])) > 16) {
+                ++rows[y];
+                ++columns[x];
+            }
+        }
+    }
+    QRect menu;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (rows[y] >= 40 && columns[x] >= 30) {
+                menu |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return menu.width() >= 60 && menu.height() >= 40 ? std::optional<QRect>(menu) : std::nullopt;
+}
+
 inline bool AMenuCameOrWent(const QImage& before)
 {
-    const std::optional<QRect> changed = NewWindowOnScreen(Screen(), before);
-    return changed && changed->width() >= 80 && changed->height() >= 40;
+    return MenuOnScreen(before).has_value();
 }
 
 // The X11 window a process shows, and its frame: the window manager's _NET_FRAME_EXTENTS around the

@@ -103,14 +103,20 @@ private slots:
             } else {
                 QCOMPARE(ClickAt(window->topLeft() + QPoint(kStripHeight / 2, kStripHeight / 2)), 0); // the icon
             }
-            QTRY_VERIFY_WITH_TIMEOUT(AMenuCameOrWent(withoutMenu), 20000); // the menu is up
+            std::optional<QRect> menu;
+            QTRY_VERIFY_WITH_TIMEOUT((menu = MenuOnScreen(withoutMenu)).has_value(), 20000);
             if (desktop.kwin()) {
-                QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}), 0); // Close is last
+                // Close is the last item; KWin's menu casts a shadow, so the keyboard picks it
+                QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"),
+                                  QStringLiteral("Up"), QStringLiteral("Return")}),
+                         0);
             } else {
-                QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("z")}), 0); // "Zavrieť"
+                QCOMPARE(ClickAt(QPoint(menu->left() + 30, menu->bottom() - 10)), 0); // "Zavrieť", the last item
             }
         } else {
-            QCOMPARE(Xdotool({QStringLiteral("key"), how}), 0);
+            // the window the keys go to, as a user makes it: a click on its status bar
+            QCOMPARE(ClickAt(QPoint(window->left() + 30, window->bottom() - 8)), 0);
+            QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), how}), 0);
         }
         const bool ended = program.waitForFinished(15000);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
