@@ -19,6 +19,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import text_of, walk
+
 # (role, name) of every control a user reaches; the combo boxes and the spin box show their text as
 # the text field inside them.
 FIELDS = [
@@ -60,13 +62,6 @@ def check(condition, message):
     return condition
 
 
-def walk(accessible):
-    yield accessible
-    for child in accessible:
-        if child is not None:
-            yield from walk(child)
-
-
 def find_application(timeout=20.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -76,17 +71,6 @@ def find_application(timeout=20.0):
                 if frames and any(o.getRoleName() == "progress bar" for o in walk(application)):
                     return application
         time.sleep(0.1)
-    return None
-
-
-def text_of(accessible):
-    """The text a field holds: its own text, or that of the text field inside it."""
-    for candidate in [accessible] + [c for c in accessible if c is not None]:
-        try:
-            text = candidate.queryText()
-        except NotImplementedError:
-            continue
-        return text.getText(0, -1)
     return None
 
 

@@ -27,6 +27,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import text_of
+
 # Seconds; generous, the machine may be busy with other work.
 STARTUP_TIMEOUT = 90
 ROW_TIMEOUT = 60
@@ -101,15 +103,6 @@ def combo_boxes():
 
 def same(a, b):
     return a is not None and b is not None and a == b
-
-
-def text_of(accessible):
-    for candidate in [accessible] + [c for c in accessible if c is not None]:
-        try:
-            return candidate.queryText().getText(0, -1)
-        except NotImplementedError:
-            continue
-    return None
 
 
 # Each kind of control, told by its role and where it stands, never by its name (which the table checks)

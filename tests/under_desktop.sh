@@ -34,9 +34,10 @@ source "$(dirname "$0")/virtual_session.sh"
 start_display
 start_session_bus
 
-wait_for_socket() {
+# waits until the desktop answers (the command given succeeds), or says why it did not start
+wait_for_desktop() {
     for _ in $(seq 1 300); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && return 0
+        "$@" && return 0
         kill -0 "${pids[-1]}" 2>/dev/null || break
         sleep 0.05
     done
@@ -45,15 +46,8 @@ wait_for_socket() {
     exit 1
 }
 
-wait_for_window_manager() {
-    for _ in $(seq 1 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        kill -0 "${pids[-1]}" 2>/dev/null || break
-        sleep 0.05
-    done
-    echo "$desktop did not start:"
-    cat "$work/desktop.log"
-    exit 1
+socket_listens() {
+    [ -S "$XDG_RUNTIME_DIR/$socket" ]
 }
 
 # keys reach a nested compositor only while the pointer rests on its window, which fills the display
@@ -86,20 +80,20 @@ INI
     HOME=$work "${trace[@]}" weston --backend=x11-backend.so --width=1024 --height=768 --socket=$socket \
         --idle-time=0 --config="$work/weston.ini" >"$work/desktop.log" 2>&1 &
     pids+=($!)
-    wait_for_socket
+    wait_for_desktop socket_listens
     ;;
 mutter-wayland)
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 "${trace[@]}" mutter --wayland --nested --no-x11 --wayland-display=$socket \
         >"$work/desktop.log" 2>&1 &
     pids+=($!)
-    wait_for_socket
+    wait_for_desktop socket_listens
     point_into_the_display
     wait_for_the_background
     ;;
 mutter-x11)
     mutter --x11 --replace >"$work/desktop.log" 2>&1 &
     pids+=($!)
-    wait_for_window_manager
+    wait_for_desktop window_manager_runs
     ;;
 kwin-wayland)
     # Debian's binary carries a file capability, which a process in a sandbox may not gain; a copy has
@@ -109,13 +103,13 @@ kwin-wayland)
     "${trace[@]}" "$work/bin/kwin_wayland" --x11-display "$DISPLAY" --socket $socket --width 1024 --height 768 \
         --no-lockscreen >"$work/desktop.log" 2>&1 &
     pids+=($!)
-    wait_for_socket
+    wait_for_desktop socket_listens
     point_into_the_display
     ;;
 kwin-x11)
     kwin_x11 --replace >"$work/desktop.log" 2>&1 &
     pids+=($!)
-    wait_for_window_manager
+    wait_for_desktop window_manager_runs
     ;;
 *)
     echo "under_desktop.sh: no desktop named $desktop" >&2

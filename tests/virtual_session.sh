@@ -110,13 +110,18 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# whether a window manager runs on the display: it names its check window on the root
+window_manager_runs() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # openbox as the window manager, with its settings in the private folder: windows are framed and
 # activated by a real manager, and dialogs are real windows.
 start_window_manager() {
     HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        window_manager_runs && return 0
         sleep 0.05
     done
     echo "openbox did not start:"

@@ -7,31 +7,19 @@
 must read 5346, where it read 4010 for the default 90 minutes. Run under under_accessibility_bus.sh.
 """
 
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 
+# the source tree's test helpers, which autopkgtest runs beside
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from atspi_tree import text_of, walk  # noqa: E402
+
 LENGTH = "Dĺžka videa v minútach"
 RESULT = "Výsledok v megabajtoch"
-
-
-def walk(accessible):
-    yield accessible
-    for child in accessible:
-        if child is not None:
-            yield from walk(child)
-
-
-def text_of(accessible):
-    """The text a field holds: its own, or that of the text field inside it."""
-    for candidate in [accessible] + [c for c in accessible if c is not None]:
-        try:
-            return candidate.queryText().getText(0, -1)
-        except NotImplementedError:
-            continue
-    return None
 
 
 def named_fields(timeout=30.0):
