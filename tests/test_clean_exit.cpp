@@ -116,6 +116,14 @@ private slots:
         } else {
             // the window the keys go to, as a user makes it: a click on its status bar
             QCOMPARE(ClickAt(QPoint(window->left() + 30, window->bottom() - 8)), 0);
+            if (desktop.x11()) {
+                // the desktop closes the window it has made active; on a busy machine that takes a moment
+                const QStringList ids = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"),
+                                                                       QString::number(program.processId())})
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                const auto active = [] { return Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed(); };
+                QTRY_VERIFY2_WITH_TIMEOUT(ids.contains(active()), "the click made the program's window the active one", 10000);
+            }
             QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), how}), 0);
         }
         const bool ended = program.waitForFinished(15000);
