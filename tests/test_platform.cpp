@@ -139,12 +139,19 @@ private slots:
         QTest::newRow("closing from the title bar answers Cancel") << 2 << DialogAnswer::Cancel;
         QTest::newRow("clicking No") << 3 << DialogAnswer::No;
         QTest::newRow("Alt+N") << 4 << DialogAnswer::No;
+        // real key presses, from outside (under a window manager): the same key pressed again after its
+        // release counts again, so two Tabs go round the two buttons and back to Yes
+        QTest::newRow("Tab and Enter: No") << 5 << DialogAnswer::No;
+        QTest::newRow("Tab, Tab and Enter: round to Yes") << 6 << DialogAnswer::Yes;
     }
 
     void confirmationAnswers()
     {
         QFETCH(int, how);
         QFETCH(DialogAnswer, answer);
+        if (how >= 5 && QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("real key presses need an X server: this row runs under openbox");
+        }
         SeenDialog seen;
         WhenDialogOpens(seen, [how](QMessageBox* box) {
             switch (how) {
@@ -163,6 +170,13 @@ private slots:
             case 4:
                 QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
                 break;
+            case 5:
+            case 6: {
+                QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150")};
+                keys << QStringList(how - 4, QStringLiteral("Tab")) << QStringLiteral("Return");
+                QProcess::startDetached(QStringLiteral("xdotool"), keys);
+                break;
+            }
             }
         });
         QCOMPARE(platform.askConfirmation(QStringLiteral("Bola najdená novsia verzia (2.5).  Stiahnut ?")), answer);
