@@ -15,6 +15,7 @@
 #include "window/top_level_window.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QMessageBox>
 #include <QToolButton>
 #include <QWindow>
@@ -55,6 +56,17 @@ std::optional<QRect> FindOnScreen(QWidget& window, int rows = 36)
 QString X11Property(const QWidget& window, const char* name)
 {
     return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(name)});
+}
+
+// How often the program asked the Wayland compositor for a request, e.g. "set_maximized", as the
+// compositor logged what it received (tests/under_desktop.sh, MORVELLAN_TRACE_REQUESTS=1).
+int RequestsReceived(const char* request)
+{
+    QFile log(qEnvironmentVariable("MORVELLAN_DESKTOP_LOG"));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    return int(log.readAll().count(QByteArray(".") + request + '('));
 }
 
 } // namespace
@@ -112,7 +124,12 @@ private slots:
             }
             QCOMPARE(buttons, (QStringList{"SystemMenu", "Minimize", "Close"}));
             QCOMPARE(frame->size(), QSize(481, 354 + TitleStrip::kHeight));
-            QTRY_VERIFY_WITH_TIMEOUT(FindOnScreen(*frame).has_value(), 10000); // nothing drawn around them
+            std::optional<QRect> framed;
+            QTRY_VERIFY_WITH_TIMEOUT((framed = FindOnScreen(*frame)).has_value(), 10000); // nothing drawn around them
+            // and the form itself right below the strip, as the user sees it, not out of sight inside
+            const std::optional<QRect> form = FindOnScreen(*window);
+            QVERIFY2(form.has_value(), "the form shows inside its frame");
+            QCOMPARE(form->topLeft(), framed->topLeft() + QPoint(0, TitleStrip::kHeight));
             return;
         }
         // the desktop's own title bar above the form, and no strip of the program's
@@ -236,6 +253,7 @@ private slots:
         QFETCH(QString, how);
         const QString total = window->Edit5->text();
         const QSize size = shown->size();
+        const int maximiseRequests = RequestsReceived("set_maximized") + RequestsReceived("set_fullscreen");
         std::optional<QRect> before;
         QTRY_VERIFY_WITH_TIMEOUT((before = FindOnScreen(*window)).has_value(), 10000);
         if (how == QLatin1String("double click")) {
@@ -265,6 +283,59 @@ private slots:
         QCOMPARE(after->topLeft(), before->topLeft());
         if (desktop.x11()) {
             QVERIFY(!X11Property(*window, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")));
+        } else {
+            // nor did the program ask for it itself, even for a moment
+            QCOMPARE(RequestsReceived("set_maximized") + RequestsReceived("set_fullscreen"), maximiseRequests);
+        }
+    }
+
+    // Last: the program's own title strip, where the desktop draws no title bar, used as a user does.
+    void theTitleStripMovesAndMinimisesTheWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("dragging the title moves the window") << "drag";
+        QTest::newRow("the minimise button, second from the right, minimises it") << "minimise";
+    }
+
+    void theTitleStripMovesAndMinimisesTheWindow()
+    {
+        QFETCH(QString, how);
+        if (desktop.drawsTitleBars()) {
+            QSKIP("the desktop draws the title bar here, and moves and minimises the window itself");
+        }
+        auto* frame = qobject_cast<ClientSideFrame*>(shown);
+        QVERIFY(frame != nullptr);
+        std::optional<QRect> before;
+        QTRY_VERIFY_WITH_TIMEOUT((before = FindOnScreen(*frame)).has_value(), 10000);
+        const int strip = before->top() + TitleStrip::kHeight / 2;
+        if (how == QLatin1String("drag")) {
+            const QPoint from(before->center().x() - 60, strip);
+            const QPoint to = from + QPoint(70, 50);
+            auto at = [](QPoint point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
+            // xdotool runs beside the test's event loop: the window must see the press while the button
+            // is still down to hand the move to the compositor
+            QProcess drag;
+            drag.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} << at(from) << QStringLiteral("sleep")
+                           << QStringLiteral("0.3") << QStringLiteral("mousedown") << QStringLiteral("1")
+                           << QStringLiteral("sleep") << QStringLiteral("0.5") << QStringLiteral("mousemove")
+                           << at(from + QPoint(10, 10)) << QStringLiteral("sleep") << QStringLiteral("0.3")
+                           << QStringLiteral("mousemove") << at(to) << QStringLiteral("sleep") << QStringLiteral("0.5")
+                           << QStringLiteral("mouseup") << QStringLiteral("1"));
+            QTRY_COMPARE_WITH_TIMEOUT(drag.state(), QProcess::NotRunning, 20000);
+            QCOMPARE(drag.exitCode(), 0);
+            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
+            std::optional<QRect> after;
+            QTRY_VERIFY_WITH_TIMEOUT((after = FindOnScreen(*frame)).has_value() && after->topLeft() != before->topLeft(), 10000);
+            QCOMPARE(after->topLeft(), before->topLeft() + (to - from));
+            QCOMPARE(after->size(), before->size());
+        } else {
+            const int minimiseRequests = RequestsReceived("set_minimized");
+            // the buttons are square, as high as the strip less a margin, the close button rightmost
+            QCOMPARE(ClickAt(QPoint(before->right() - TitleStrip::kHeight - TitleStrip::kHeight / 2, strip)), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!FindOnScreen(*frame).has_value(), 10000); // gone from the screen
+            QCOMPARE(RequestsReceived("set_minimized"), minimiseRequests + 1); // minimised, not hidden
+            QVERIFY(!shown->isHidden());
+            QCOMPARE(window->Edit5->text(), QStringLiteral("5346")); // and still running
         }
     }
 };
