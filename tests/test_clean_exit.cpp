@@ -131,8 +131,13 @@ private slots:
         if (!ended) {
             program.kill();
             program.waitForFinished();
-            QFAIL(qPrintable(QStringLiteral("the program, seen at %1,%2 %3x%4, is still running; it said: %5")
-                                 .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height()).arg(errors)));
+            const QString active = desktop.x11() ? Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"),
+                                                                                 QStringLiteral("getwindowname")}).trimmed()
+                                                 : QStringLiteral("(not known under Wayland)");
+            QFAIL(qPrintable(QStringLiteral("the program, seen at %1,%2 %3x%4, is still running, the active window "
+                                            "\"%5\"; it said: %6")
+                                 .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())
+                                 .arg(active, errors)));
         }
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);

@@ -157,7 +157,10 @@ private slots:
             const QString allowed = X11Property(*window, "_NET_WM_ALLOWED_ACTIONS");
             QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
             QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")), qPrintable(allowed));
-            QVERIFY2(!allowed.contains(QLatin1String("FULLSCREEN")), qPrintable(allowed));
+            if (!desktop.kwin()) {
+                // KWin 6 offers full screen to any normal window, of a fixed size or not, by its own choice
+                QVERIFY2(!allowed.contains(QLatin1String("FULLSCREEN")), qPrintable(allowed));
+            }
         }
     }
 

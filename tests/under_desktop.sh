@@ -50,6 +50,13 @@ socket_listens() {
     [ -S "$XDG_RUNTIME_DIR/$socket" ]
 }
 
+# KWin takes its keys (Alt+F4, its maximise key) through kglobalaccel, which the session bus starts
+# when KWin registers them; on a busy machine that takes a while after KWin manages windows
+kwin_keys_registered() {
+    dbus-send --session --print-reply --dest=org.kde.kglobalaccel /component/kwin \
+        org.kde.kglobalaccel.Component.shortcutNames 2>/dev/null | grep -q '"Window Close"'
+}
+
 # keys reach a nested compositor only while the pointer rests on its window, which fills the display
 point_into_the_display() {
     xdotool mousemove 1020 760
@@ -104,12 +111,14 @@ kwin-wayland)
         --no-lockscreen >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop socket_listens
+    wait_for_desktop kwin_keys_registered
     point_into_the_display
     ;;
 kwin-x11)
     kwin_x11 --replace >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
+    wait_for_desktop kwin_keys_registered
     ;;
 *)
     echo "under_desktop.sh: no desktop named $desktop" >&2
