@@ -80,11 +80,12 @@ class TestDesktop : public QObject {
     TCalculator* window = nullptr; // the top-level window owns it
     QWidget* shown = nullptr;      // the top-level window: the form, or the frame around it
 
-    // Where a user double-clicks the title bar: the program's strip above the form, or the desktop's.
-    QPoint titleBarOf(const QRect& onScreen) const
+    // Where a user double-clicks the title bar of the form found on the screen: the middle of the
+    // program's strip right above it, or a point of the desktop's title bar above it.
+    QPoint titleBarOf(const QRect& form) const
     {
-        return desktop.drawsTitleBars() ? QPoint(onScreen.center().x(), onScreen.top() - 10)
-                                        : QPoint(onScreen.center().x(), onScreen.top() + TitleStrip::kHeight / 2);
+        return desktop.drawsTitleBars() ? QPoint(form.center().x(), form.top() - 10)
+                                        : QPoint(form.center().x(), form.top() - TitleStrip::kHeight / 2);
     }
 
 private slots:
