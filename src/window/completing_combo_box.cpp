@@ -67,7 +67,7 @@ CompletingComboBox::CompletingComboBox(QWidget* parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
-    setFocusPolicy(Qt::StrongFocus); // the wheel never takes the focus
+    TurnByTheWheelOnlyWithFocus(*this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!ownEdit_) {
             current_ = -1;
@@ -223,8 +223,8 @@ void CompletingComboBox::choose(int index)
 void CompletingComboBox::wheelEvent(QWheelEvent* event)
 {
     const auto* list = findChild<QAbstractItemView*>(); // made at the first opening, not before
-    if (!hasFocus() || (list != nullptr && list->isVisible())) {
-        event->ignore(); // not the box being edited, or the open list scrolls itself
+    if (list != nullptr && list->isVisible()) {
+        event->ignore(); // the open list scrolls itself
         return;
     }
     event->accept();

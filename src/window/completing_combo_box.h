@@ -16,7 +16,7 @@ namespace morvellan {
 // - a character that begins no entry is typed as usual and raises userTextChanged, as do Backspace,
 //   Delete, cut and paste; the program's own writes raise nothing;
 // - Up and Down in a closed box step to the previous or next entry, which counts as choosing it; so
-//   does the wheel, but only over the box that has the focus: scrolling past the window changes nothing.
+//   does the wheel, but only over the box that has the focus (keyboard_focus.h).
 class CompletingComboBox : public QComboBox {
     Q_OBJECT
 

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QWheelEvent>
 
 namespace morvellan {
 
@@ -36,7 +35,7 @@ DiscCountSpinBox::DiscCountSpinBox(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     lineEdit()->setMaxLength(1);
-    setFocusPolicy(Qt::StrongFocus); // the wheel never takes the focus
+    TurnByTheWheelOnlyWithFocus(*this);
     lineEdit()->setText(QStringLiteral("1"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &DiscCountSpinBox::valueChanged);
 }
@@ -104,15 +103,6 @@ void DiscCountSpinBox::focusInEvent(QFocusEvent* event)
 {
     QAbstractSpinBox::focusInEvent(event);
     SelectAllUnlessClicked(*event, *lineEdit());
-}
-
-void DiscCountSpinBox::wheelEvent(QWheelEvent* event)
-{
-    if (!hasFocus()) {
-        event->ignore(); // scrolling past the window changes nothing
-        return;
-    }
-    QAbstractSpinBox::wheelEvent(event);
 }
 
 void DiscCountSpinBox::focusOutEvent(QFocusEvent* event)

@@ -10,7 +10,8 @@ namespace morvellan {
 // The disc-count box: its value is its one-character text read as an integer (1 when it is not
 // one). Digits, "+", "-" and the decimal separator may be typed, anything else is refused with a
 // beep; the arrows step within 1 ... 9; leaving the box with a value outside 1 ... 9 sets it to 1.
-// valueChanged is raised on every change of the text. The wheel steps it only while it has the focus.
+// valueChanged is raised on every change of the text. The wheel steps it only while it has the focus
+// (keyboard_focus.h).
 class DiscCountSpinBox : public QAbstractSpinBox {
     Q_OBJECT
     // read by assistive technology, under the names Qt's own spin boxes use
@@ -39,7 +40,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool accepts(QChar c) const;
