@@ -66,6 +66,7 @@ CompletingComboBox::CompletingComboBox(QWidget* parent)
     setLineEdit(new QLineEdit(this));
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->installEventFilter(this);
     setMaxVisibleItems(8);
     TurnByTheWheelOnlyWithFocus(*this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -151,6 +152,22 @@ void CompletingComboBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     typeCharacter(character, event);
+}
+
+void CompletingComboBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    TypeCommittedText(
+        *event, [this](QInputMethodEvent* composing) { QComboBox::inputMethodEvent(composing); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
+}
+
+bool CompletingComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::Drop) {
+        return TypeDroppedText(*lineEdit(), *static_cast<QDropEvent*>(event),
+                               [this](QKeyEvent* key) { keyPressEvent(key); });
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void CompletingComboBox::typeCharacter(char16_t character, QKeyEvent* event)

@@ -9,7 +9,8 @@
 
 namespace morvellan {
 
-// An editable drop-down box with the tool's own automatic completion:
+// An editable drop-down box with the tool's own automatic completion, for typed characters and for
+// those an input method commits or a drop brings, a character at a time:
 // - a typed character extends the text before the selection; the first entry, in list order and
 //   regardless of case, that begins with it becomes current, its rest shown selected, and
 //   entryChosen is raised only when that entry was not current already;
@@ -47,6 +48,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override; // drops on the text field
     void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

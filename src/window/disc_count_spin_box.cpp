@@ -37,6 +37,7 @@ DiscCountSpinBox::DiscCountSpinBox(QWidget* parent)
     lineEdit()->setMaxLength(1);
     TurnByTheWheelOnlyWithFocus(*this);
     lineEdit()->setText(QStringLiteral("1"));
+    lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textChanged, this, &DiscCountSpinBox::valueChanged);
 }
 
@@ -97,6 +98,31 @@ void DiscCountSpinBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+bool DiscCountSpinBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::InputMethod) { // QAbstractSpinBox hands it to its field unseen
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+void DiscCountSpinBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    TypeCommittedText(
+        *event, [this](QInputMethodEvent* composing) { QAbstractSpinBox::inputMethodEvent(composing); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
+}
+
+bool DiscCountSpinBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::Drop) {
+        return TypeDroppedText(*lineEdit(), *static_cast<QDropEvent*>(event),
+                               [this](QKeyEvent* key) { keyPressEvent(key); });
+    }
+    return QAbstractSpinBox::eventFilter(watched, event);
 }
 
 void DiscCountSpinBox::focusInEvent(QFocusEvent* event)

@@ -9,7 +9,8 @@ namespace morvellan {
 
 // The disc-count box: its value is its one-character text read as an integer (1 when it is not
 // one). Digits, "+", "-" and the decimal separator may be typed, anything else is refused with a
-// beep; the arrows step within 1 ... 9; leaving the box with a value outside 1 ... 9 sets it to 1.
+// beep (an input method's commit and a drop are typed a character at a time); the arrows step within
+// 1 ... 9; leaving the box with a value outside 1 ... 9 sets it to 1.
 // valueChanged is raised on every change of the text. The wheel steps it only while it has the focus
 // (keyboard_focus.h).
 class DiscCountSpinBox : public QAbstractSpinBox {
@@ -37,7 +38,10 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override; // drops on the text field
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

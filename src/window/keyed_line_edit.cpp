@@ -32,6 +32,24 @@ void KeyedLineEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void KeyedLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    TypeCommittedText(
+        *event, [this](QInputMethodEvent* composing) { QLineEdit::inputMethodEvent(composing); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
+}
+
+void KeyedLineEdit::dropEvent(QDropEvent* event)
+{
+    if (!TypeDroppedText(*this, *event, [this](QKeyEvent* key) { keyPressEvent(key); })) {
+        QLineEdit::dropEvent(event);
+    }
+}
+
 void KeyedLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

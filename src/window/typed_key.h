@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 
 namespace morvellan {
 
@@ -36,6 +40,46 @@ inline char16_t TypedCharacter(const QKeyEvent& event)
         return text[0].unicode();
     }
     return 0;
+}
+
+// Text that comes other than by keys, an input method's commit or a drop, typed a character at a time:
+// PRESS gets one key press for each, and the box's key handler, filter and completion act on it as on a
+// key. (A dead key, a compose sequence, IBus and fcitx all commit their text this way.)
+template <typename Press>
+void TypeEachCharacter(const QString& text, Press&& press)
+{
+    for (const QChar character : text) {
+        const int key = character.unicode() < 0x80 && character.isLetterOrNumber() ? character.toUpper().unicode()
+                                                                                  : int(Qt::Key_unknown);
+        QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        press(&typed);
+    }
+}
+
+// An input method's event with its commit typed through PRESS; what it is still composing goes to
+// the box's own handling (COMPOSE), which shows it until it is committed.
+template <typename Compose, typename Press>
+void TypeCommittedText(QInputMethodEvent& event, Compose&& compose, Press&& press)
+{
+    QInputMethodEvent composing(event.preeditString(), event.attributes());
+    compose(&composing);
+    TypeEachCharacter(event.commitString(), press);
+    event.accept();
+}
+
+// A text dropped on a box's field from elsewhere: the caret goes where it was dropped and the text is
+// typed there through PRESS. False when the field takes no drop, or the text moves within the field.
+template <typename Press>
+bool TypeDroppedText(QLineEdit& field, QDropEvent& drop, Press&& press)
+{
+    if (field.isReadOnly() || !drop.mimeData()->hasText() || drop.source() == &field) {
+        return false;
+    }
+    field.deselect();
+    field.setCursorPosition(field.cursorPositionAt(drop.position().toPoint()));
+    TypeEachCharacter(drop.mimeData()->text(), press);
+    drop.acceptProposedAction();
+    return true;
 }
 
 } // namespace morvellan
