@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every key, click and accelerator of the real window, driven with real key and mouse events.
-// Recomputes are counted through the platform: each one dispatches pending events exactly once.
+// Recomputes are counted as the window reports them, one as each begins.
 
 #include "gui_harness.h"
 #include "window/completing_combo_box.h"

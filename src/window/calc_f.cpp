@@ -184,6 +184,7 @@ void TCalculator::SpeedButton1Click()
 
 void TCalculator::recompute()
 {
+    emit recomputeStarted();
     Recompute(recomputedControls(), platform_);
 }
 

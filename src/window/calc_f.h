@@ -102,6 +102,11 @@ public:
     Platform& platform() const { return platform_; }
     char decimalSeparator() const;
 
+signals:
+    // As each recompute begins, whichever handler starts it (a recompute may start inside another,
+    // from the input it lets through).
+    void recomputeStarted();
+
 protected:
     bool event(QEvent* event) override;
 
