@@ -66,7 +66,7 @@ CompletingComboBox::CompletingComboBox(QWidget* parent)
     setLineEdit(new QLineEdit(this));
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    lineEdit()->installEventFilter(this);
+    TypeTextDroppedOn(*lineEdit(), [this](QKeyEvent* key) { keyPressEvent(key); });
     setMaxVisibleItems(8);
     TurnByTheWheelOnlyWithFocus(*this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -159,15 +159,6 @@ void CompletingComboBox::inputMethodEvent(QInputMethodEvent* event)
     TypeCommittedText(
         *event, [this](QInputMethodEvent* composing) { QComboBox::inputMethodEvent(composing); },
         [this](QKeyEvent* key) { keyPressEvent(key); });
-}
-
-bool CompletingComboBox::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lineEdit() && event->type() == QEvent::Drop) {
-        return TypeDroppedText(*lineEdit(), *static_cast<QDropEvent*>(event),
-                               [this](QKeyEvent* key) { keyPressEvent(key); });
-    }
-    return QComboBox::eventFilter(watched, event);
 }
 
 void CompletingComboBox::typeCharacter(char16_t character, QKeyEvent* event)

@@ -37,7 +37,7 @@ DiscCountSpinBox::DiscCountSpinBox(QWidget* parent)
     lineEdit()->setMaxLength(1);
     TurnByTheWheelOnlyWithFocus(*this);
     lineEdit()->setText(QStringLiteral("1"));
-    lineEdit()->installEventFilter(this);
+    TypeTextDroppedOn(*lineEdit(), [this](QKeyEvent* key) { keyPressEvent(key); });
     connect(lineEdit(), &QLineEdit::textChanged, this, &DiscCountSpinBox::valueChanged);
 }
 
@@ -114,15 +114,6 @@ void DiscCountSpinBox::inputMethodEvent(QInputMethodEvent* event)
     TypeCommittedText(
         *event, [this](QInputMethodEvent* composing) { QAbstractSpinBox::inputMethodEvent(composing); },
         [this](QKeyEvent* key) { keyPressEvent(key); });
-}
-
-bool DiscCountSpinBox::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lineEdit() && event->type() == QEvent::Drop) {
-        return TypeDroppedText(*lineEdit(), *static_cast<QDropEvent*>(event),
-                               [this](QKeyEvent* key) { keyPressEvent(key); });
-    }
-    return QAbstractSpinBox::eventFilter(watched, event);
 }
 
 void DiscCountSpinBox::focusInEvent(QFocusEvent* event)

@@ -13,6 +13,7 @@ namespace morvellan {
 KeyedLineEdit::KeyedLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    TypeTextDroppedOn(*this, [this](QKeyEvent* key) { keyPressEvent(key); });
 }
 
 void KeyedLineEdit::keyPressEvent(QKeyEvent* event)
@@ -41,13 +42,6 @@ void KeyedLineEdit::inputMethodEvent(QInputMethodEvent* event)
     TypeCommittedText(
         *event, [this](QInputMethodEvent* composing) { QLineEdit::inputMethodEvent(composing); },
         [this](QKeyEvent* key) { keyPressEvent(key); });
-}
-
-void KeyedLineEdit::dropEvent(QDropEvent* event)
-{
-    if (!TypeDroppedText(*this, *event, [this](QKeyEvent* key) { keyPressEvent(key); })) {
-        QLineEdit::dropEvent(event);
-    }
 }
 
 void KeyedLineEdit::focusInEvent(QFocusEvent* event)

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include <functional>
+
 namespace morvellan {
 
 // The character a key press types, as the key handlers see it: Enter is 13, Backspace 8, the
@@ -67,19 +69,41 @@ void TypeCommittedText(QInputMethodEvent& event, Compose&& compose, Press&& pres
     event.accept();
 }
 
-// A text dropped on a box's field from elsewhere: the caret goes where it was dropped and the text is
-// typed there through PRESS. False when the field takes no drop, or the text moves within the field.
-template <typename Press>
-bool TypeDroppedText(QLineEdit& field, QDropEvent& drop, Press&& press)
+// Text dropped on a box's text FIELD from elsewhere goes to the caret where it was dropped and is typed
+// there through PRESS. (A text moved within the field was typed already.)
+inline void TypeTextDroppedOn(QLineEdit& field, const std::function<void(QKeyEvent*)>& press)
 {
-    if (field.isReadOnly() || !drop.mimeData()->hasText() || drop.source() == &field) {
-        return false;
-    }
-    field.deselect();
-    field.setCursorPosition(field.cursorPositionAt(drop.position().toPoint()));
-    TypeEachCharacter(drop.mimeData()->text(), press);
-    drop.acceptProposedAction();
-    return true;
+    class DropTyper final : public QObject {
+    public:
+        DropTyper(QLineEdit& field, const std::function<void(QKeyEvent*)>& press)
+            : QObject(&field)
+            , field_(field)
+            , press_(press)
+        {
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::Drop) {
+                return false;
+            }
+            auto& drop = *static_cast<QDropEvent*>(event);
+            if (field_.isReadOnly() || !drop.mimeData()->hasText() || drop.source() == &field_) {
+                return false;
+            }
+            field_.deselect();
+            field_.setCursorPosition(field_.cursorPositionAt(drop.position().toPoint()));
+            TypeEachCharacter(drop.mimeData()->text(), press_);
+            drop.acceptProposedAction();
+            return true;
+        }
+
+    private:
+        QLineEdit& field_;
+        std::function<void(QKeyEvent*)> press_;
+    };
+    field.installEventFilter(new DropTyper(field, press));
 }
 
 } // namespace morvellan
