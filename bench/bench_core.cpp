@@ -8,7 +8,7 @@
 #include "arithmetic/size_arithmetic.h"
 #include "default_inputs.h"
 #include "recording_fields.h"
-#include "window/recompute_cycle.h"
+#include "cycle/recompute_cycle.h"
 
 #include <benchmark/benchmark.h>
 

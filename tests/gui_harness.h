@@ -41,7 +41,6 @@ public:
     QList<QUrl> fetched;
     QList<std::pair<qint64, int>> fetchLimits; // the byte cap and the time limit in ms of each fetch
     QList<int> pauses;
-    int dispatches = 0; // one per recompute: the cycle dispatches pending events exactly once
     bool clipboardFails = false;
     std::function<FetchResult(const QUrl&)> fetcher; // the real fetch when empty
 
@@ -87,11 +86,6 @@ public:
     void showMessage(const QString& text) override { messages << text; }
     void showError(const QString& text) override { errors << ErrorReportText(text); }
     void pause(int milliseconds) override { pauses << milliseconds; }
-    void dispatchPendingEvents() override
-    {
-        ++dispatches;
-        Platform::dispatchPendingEvents();
-    }
     void setClipboardText(const QString& text) override
     {
         if (clipboardFails) {
@@ -151,6 +145,7 @@ protected:
         platform = std::make_unique<RecordingPlatform>();
         static_cast<Application*>(qApp)->setPlatform(platform.get());
         window = std::make_unique<TCalculator>(*platform);
+        countRecomputes();
         window->show();
         if (qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -165,7 +160,16 @@ protected:
         platform.reset();
     }
 
-    int recomputes() const { return platform->dispatches; }
+    // Counts the recomputes of the window, as it reports them, from here on: after the one it makes at start.
+    void countRecomputes()
+    {
+        recomputesSinceOpened = 0;
+        QObject::connect(window.get(), &TCalculator::recomputeStarted, window.get(), [this] { ++recomputesSinceOpened; });
+    }
+    int recomputes() const { return recomputesSinceOpened; }
+
+private:
+    int recomputesSinceOpened = 0;
 };
 
 // The text a control shows, whatever kind of control it is.

@@ -5,7 +5,7 @@
 
 // A FieldState and CycleServices that keep what the cycle writes, for testing the cycle without a window.
 
-#include "window/field_state.h"
+#include "cycle/field_state.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +29,7 @@ struct RecordingFields : FieldState {
     Colour gaugeFore = Colour::Black;
     std::vector<int> shownPercentages; // every repaint of the pie, as the gauge would do it
     std::string percentage = "0%";
+    std::int32_t fill = 0;
     std::map<Tooltip, std::string> tooltips;
     int fitTag = 0;
 
@@ -66,7 +67,11 @@ struct RecordingFields : FieldState {
     {
         return gaugeMaximum <= 0 ? 0 : static_cast<int>(std::int64_t{gaugeProgress} * 100 / gaugeMaximum);
     }
-    void setPercentageText(const std::string& t) override { percentage = t; }
+    void setPercentage(const std::string& figure, std::int32_t wholeFill) override
+    {
+        percentage = figure + "%";
+        fill = wholeFill;
+    }
     void setTooltip(Tooltip which, const std::string& t) override { tooltips[which] = t; }
     int fitRequest() const override { return fitTag; }
     void setFitRequest(int tag) override { fitTag = tag; }

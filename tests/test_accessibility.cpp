@@ -243,6 +243,7 @@ class TestAccessibility : public morvellan::testing::WindowTest {
         platform = std::make_unique<ProbingPlatform>();
         static_cast<Application*>(qApp)->setPlatform(platform.get());
         window = std::make_unique<TCalculator>(*platform);
+        countRecomputes();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();

@@ -5,11 +5,16 @@
 // every way a user closes a window: the title bar's close button, the window menu's Close and the
 // desktop's own close key. Each must end the program with status 0 and nothing on its error output about
 // memory. Under Wayland the compositor must also have heard the program's app id, the desktop file's
-// name, by which GNOME and KDE show its icon and name.
+// name, by which GNOME and KDE show its icon and name. And a close while the version check waits for
+// its server ends the program as cleanly, within the fetch's time limit.
 
 #include "desktop_session.h"
+#include "update/version_check.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
@@ -19,6 +24,7 @@ namespace {
 
 constexpr int kFormHeight = 354; // the window's own area, below any title bar
 constexpr int kStripHeight = 24; // the program's own title strip, where the desktop draws none
+const QPoint kGlobe(36, 292); // the version check's button, in the window's own area
 
 // Words a crash, a heap fault or a sanitizer leaves on the error output.
 const QStringList kFaultWords{"invalid pointer", "free()", "double free", "corrupted", "Segmentation fault",
@@ -138,6 +144,60 @@ private slots:
                                             "\"%5\"; it said: %6")
                                  .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())
                                  .arg(active, errors)));
+        }
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        for (const QString& word : kFaultWords) {
+            QVERIFY2(!errors.contains(word), qPrintable(errors));
+        }
+    }
+
+    // The globe is clicked and the update server (a proxy on 127.0.0.1 that takes the request and never
+    // answers) holds the version file; then the window is closed by the desktop's close key, or on
+    // weston, which binds none, by the close button of the tool's own title strip.
+    void aCloseDuringTheVersionCheckEndsTheProgramCleanly()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QImage empty = Screen();
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+        environment.remove(QStringLiteral("no_proxy"));
+        environment.remove(QStringLiteral("NO_PROXY"));
+        program.setProcessEnvironment(environment);
+        program.start(programPath, {});
+        QVERIFY(program.waitForStarted());
+        const std::optional<QRect> window = SettledWindow(program.processId(), desktop, empty);
+        QVERIFY2(window.has_value(), "the window shows");
+        const int titleBar = desktop.drawsTitleBars() ? window->height() - kFormHeight : kStripHeight;
+        QCOMPARE(ClickAt(window->topLeft() + QPoint(0, titleBar) + kGlobe), 0);
+
+        QVERIFY2(server.waitForNewConnection(20000), "the version check asks for the version file");
+        QTcpSocket* held = server.nextPendingConnection();
+        QByteArray request;
+        while (!request.contains("\r\n\r\n") && held->waitForReadyRead(10000)) {
+            request += held->readAll();
+        }
+        QVERIFY2(request.startsWith("GET http://") && request.contains("/calc.ver "), request.constData());
+        QElapsedTimer sinceTheRequest;
+        sinceTheRequest.start();
+
+        if (desktop.name == QLatin1String("weston")) {
+            QCOMPARE(ClickAt(QPoint(window->right() - kStripHeight / 2, window->top() + kStripHeight / 2)), 0);
+        } else {
+            // the click on the globe made the window the active one: the desktop closes it
+            QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("alt+F4")}), 0);
+        }
+        // A click, like an X11 window manager's close request (Qt counts it as input), waits until the
+        // fetch is over; a compositor's close request is taken at once. Either way the program ends
+        // once the fetch has given up at the latest, with a few seconds for a busy machine.
+        const bool ended = program.waitForFinished(int(morvellan::kFetchTimeoutMs + 5000 - sinceTheRequest.elapsed()));
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL(qPrintable(QStringLiteral("the program is still running; it said: %1").arg(errors)));
         }
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);

@@ -4,7 +4,7 @@
 // The recompute cycle on a recording FieldState: what the window shows after each kind of cycle.
 
 #include "recording_fields.h"
-#include "window/recompute_cycle.h"
+#include "cycle/recompute_cycle.h"
 
 #include <QtTest>
 

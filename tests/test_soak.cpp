@@ -13,7 +13,7 @@
 #include "window/speed_button.h"
 #include "window/keyed_line_edit.h"
 #include "window/pie_gauge.h"
-#include "window/recompute_cycle.h"
+#include "cycle/recompute_cycle.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

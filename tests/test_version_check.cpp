@@ -379,10 +379,11 @@ private slots:
         check(server.host());
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(platform->messages, QStringList{"Novsia verzia zatial neexistuje :-)"});
-        // nothing typed acted while the fetch waited: no recompute could run inside the check
+        // nothing typed acted while the fetch waited: no recompute could run inside the fetch
         QCOMPARE(filmLengthWhenFetched, QStringLiteral("90"));
-        // and the key is not lost: it acts once the check is over, completing 4 to 45
-        QTRY_COMPARE(window.ComboBox1->text(), QStringLiteral("45"));
+        // and the key is not lost: it acts as soon as the fetch is over, before the answer is shown,
+        // completing 4 to 45
+        QCOMPARE(window.ComboBox1->text(), QStringLiteral("45"));
         QCOMPARE(window.Edit5->text(), QStringLiteral("2005"));
 #endif
     }

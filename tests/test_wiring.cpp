@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every key, click and accelerator of the real window, driven with real key and mouse events.
-// Recomputes are counted through the platform: each one dispatches pending events exactly once.
+// Recomputes are counted as the window reports them, one as each begins.
 
 #include "gui_harness.h"
 #include "window/completing_combo_box.h"
@@ -14,7 +14,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 
 using namespace morvellan;
 using morvellan::testing::TextOf;
@@ -22,6 +24,9 @@ using morvellan::testing::TextOf;
 namespace {
 
 const QColor kRed(255, 0, 0);
+
+// How text reaches a box.
+enum class Entry { Keys, InputMethod, Drop };
 
 QColor VideoBackground(TCalculator& window)
 {
@@ -62,6 +67,8 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class TestWiring : public morvellan::testing::WindowTest {
     Q_OBJECT
@@ -289,31 +296,77 @@ private slots:
         QCOMPARE(recomputes(), before + 2);
     }
 
+    // Text reaches a box by keys, by an input method's commit (a dead key, a compose sequence, IBus or
+    // fcitx) or by a drop; whichever way, it passes the same filter and completion, a character at a time.
     void numberBoxesTakeDigitsAndBackspaceOnly_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<Entry>("entry");
         QTest::addColumn<QString>("text");
 
         // each starts with its whole text selected
-        QTest::newRow("film length: letter") << "ComboBox1" << "a" << "90";
-        QTest::newRow("film length: minus") << "ComboBox1" << "-" << "90";
-        QTest::newRow("film length: separator") << "ComboBox1" << "." << "90";
-        QTest::newRow("film length: digits") << "ComboBox1" << "8x8" << "88";
-        QTest::newRow("menu audio: digits") << "ComboBox10" << "77" << "77";
-        QTest::newRow("bonus: letters") << "Bonus" << "abc" << "0";
-        QTest::newRow("bonus: four digits at most") << "Bonus" << "123456" << "1234";
-        QTest::newRow("media: a blank") << "ComboBox12" << " " << "4460";
-        QTest::newRow("media: completion") << "ComboBox12" << "8" << "8120";
+        QTest::newRow("film length: letter") << "ComboBox1" << "a" << Entry::Keys << "90";
+        QTest::newRow("film length: minus") << "ComboBox1" << "-" << Entry::Keys << "90";
+        QTest::newRow("film length: separator") << "ComboBox1" << "." << Entry::Keys << "90";
+        QTest::newRow("film length: digits") << "ComboBox1" << "8x8" << Entry::Keys << "88";
+        QTest::newRow("menu audio: digits") << "ComboBox10" << "77" << Entry::Keys << "77";
+        QTest::newRow("bonus: letters") << "Bonus" << "abc" << Entry::Keys << "0";
+        QTest::newRow("bonus: four digits at most") << "Bonus" << "123456" << Entry::Keys << "1234";
+        QTest::newRow("media: a blank") << "ComboBox12" << " " << Entry::Keys << "4460";
+        QTest::newRow("media: completion") << "ComboBox12" << "8" << Entry::Keys << "8120";
+        // "1" completes to 15, "a" is dropped, "12" completes to 120
+        QTest::newRow("film length: 1a2 typed") << "ComboBox1" << "1a2" << Entry::Keys << "120";
+        QTest::newRow("film length: 1a2 committed by an input method") << "ComboBox1" << "1a2" << Entry::InputMethod
+                                                                       << "120";
+        QTest::newRow("media: 8 committed, completed") << "ComboBox12" << "8" << Entry::InputMethod << "8120";
+        QTest::newRow("bonus: 1a2 typed") << "Bonus" << "1a2" << Entry::Keys << "12";
+        QTest::newRow("bonus: 1a2 committed by an input method") << "Bonus" << "1a2" << Entry::InputMethod << "12";
+        QTest::newRow("bonus: 123456 committed, four digits at most") << "Bonus" << "123456" << Entry::InputMethod
+                                                                      << "1234";
+        QTest::newRow("disc count: a3 typed") << "PocetDVD" << "a3" << Entry::Keys << "3";
+        QTest::newRow("disc count: a3 committed by an input method") << "PocetDVD" << "a3" << Entry::InputMethod << "3";
+        // dropped at the end of the text, which the drop leaves unselected: as typed there
+        QTest::newRow("film length: 1a2 dropped after 90") << "ComboBox1" << "1a2" << Entry::Drop << "9012";
+        QTest::newRow("bonus: 1a2 dropped after 0") << "Bonus" << "1a2" << Entry::Drop << "012";
     }
 
     void numberBoxesTakeDigitsAndBackspaceOnly()
     {
         QFETCH(QString, name);
         QFETCH(QString, typed);
+        QFETCH(Entry, entry);
         QFETCH(QString, text);
         focus(field(name));
-        QTest::keyClicks(field(name), typed);
+        switch (entry) {
+        case Entry::Keys:
+            QTest::keyClicks(field(name), typed);
+            break;
+        case Entry::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+            break;
+        }
+        case Entry::Drop: {
+            // onto the box's text field, right of its text, as a drag from another program ends
+            auto* edit = qobject_cast<QLineEdit*>(field(name));
+            if (edit == nullptr) {
+                edit = field(name)->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+            }
+            QVERIFY(edit != nullptr);
+            QMimeData dragged;
+            dragged.setText(typed);
+            const QPointF end(edit->width() - 3, edit->height() / 2.0);
+            QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &drop);
+            QVERIFY(drop.isAccepted());
+            break;
+        }
+        }
         QCOMPARE(TextOf(field(name)), text);
     }
 

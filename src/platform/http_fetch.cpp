@@ -31,7 +31,11 @@ FetchResult HttpFetchPlugin::fetch(const QUrl& url, qint64 maxBytes, int timeout
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reply = manager.get(request);
 
-    // The window keeps painting while we wait, but no user input reaches it: nothing can run nested.
+    // The window keeps painting while we wait, and no user input reaches it: keys, clicks and, on X11,
+    // a window manager's close request (Qt counts it as input) wait until the loop is over. Everything
+    // else runs in here: posted events and timers, that is a recompute queued by the bonus box, the
+    // colours after a desktop palette change, the announcements to a screen reader, and a Wayland
+    // compositor's close request, whose quit ends this loop too.
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);

@@ -74,14 +74,11 @@ QWidget* DialogOwner()
 }
 
 // centred on the screen its window is on (with two monitors, not on the other one)
-void CentreOnScreen(QMessageBox& box)
+void CentreOnItsWindowsScreen(QMessageBox& box)
 {
     box.adjustSize();
     const QWidget* owner = box.parentWidget();
-    if (const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        box.move(area.center() - box.rect().center());
-    }
+    CentreOnScreen(box, owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen());
 }
 
 // QMessageBox answers Escape and the title-bar close with its escape button; the confirmation must
@@ -155,7 +152,7 @@ void ShowSimpleBox(QMessageBox::Icon icon, const QString& title, const QString& 
     QMessageBox box(icon, title, text, QMessageBox::NoButton, DialogOwner());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     const RepeatedKeysIgnored fresh;
-    CentreOnScreen(box);
+    CentreOnItsWindowsScreen(box);
     box.exec();
 }
 
@@ -170,7 +167,7 @@ DialogAnswer Platform::askConfirmation(const QString& text)
 {
     ConfirmationBox box(text);
     const RepeatedKeysIgnored fresh;
-    CentreOnScreen(box);
+    CentreOnItsWindowsScreen(box);
     box.exec();
     return box.answer();
 }
@@ -220,6 +217,15 @@ FetchResult Platform::fetch(const QUrl& url, qint64 maxBytes, int timeoutMs)
         throw Failure("Cannot load the HTTP module " HTTP_MODULE_NAME);
     }
     return fetcher->fetch(url, maxBytes, timeoutMs);
+}
+
+void CentreOnScreen(QWidget& window, const QScreen* screen)
+{
+    if (screen != nullptr) {
+        QRect frame = window.frameGeometry(); // the window's own area until a window manager has framed it
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
 }
 
 QString ErrorReportText(const QString& failure)

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QUrl>
 
+class QScreen;
+class QWidget;
+
 namespace morvellan {
 
 enum class DialogAnswer { Yes, No, Cancel };
@@ -43,6 +46,10 @@ public:
     // GET over plain HTTP, no redirects followed, the whole exchange within timeoutMs; keeps at most maxBytes.
     virtual FetchResult fetch(const QUrl& url, qint64 maxBytes, int timeoutMs);
 };
+
+// Centres a top-level window on the area of the screen that the desktop's panels leave free: a
+// dialog on the screen of its window, the window on its own. Nothing when there is no screen.
+void CentreOnScreen(QWidget& window, const QScreen* screen);
 
 // The text of the top-level error report: a full stop is added unless the text already ends in one
 // or in a character that sorts before it (a blank, "!", ")").

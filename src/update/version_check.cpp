@@ -81,12 +81,21 @@ void CheckForNewerVersion(Platform& platform, const QString& programFolder, char
     const QString localPath = LocalCopyPath(programFolder);
     QFile::remove(localPath);
     FetchResult fetched;
+    bool windowClosed = false; // during the fetch: the user wants no answer, the program is ending
+    QObject closeWatch;
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &closeWatch, [&] { windowClosed = true; });
     try {
         WaitCursor wait;
         fetched = platform.fetch(QUrl(QStringLiteral("http://") + host + QStringLiteral("/calc.ver")),
                                  kVersionFileLimit, timeoutMs);
     } catch (const Failure&) {
         platform.showWarning(QStringLiteral("Kontrola neuspesna !")); // the fetch itself could not run
+        return;
+    }
+    // What the fetch held back runs now, before a dialog could keep it from the window: the keys and
+    // clicks, and on X11 a close request.
+    platform.dispatchPendingEvents();
+    if (windowClosed) {
         return;
     }
     if (fetched.outcome != FetchResult::Outcome::Ok) {

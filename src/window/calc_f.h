@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QElapsedTimer>
+#include "window_recompute.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -22,7 +23,10 @@ class PieGauge;
 class Platform;
 
 // The tool's one window. Its controls carry all the state; the handlers, named after the first
-// control they serve and the event, carry all the work.
+// control they serve and the event, carry all the work. This file's .cpp wires the handlers and holds
+// them; the controls are made in controls_table.cpp, the window placed by placement.cpp, the results
+// worded for a screen reader in spoken_results.cpp and the controls bound to the recompute cycle in
+// window_recompute.cpp.
 class TCalculator : public QWidget {
     Q_OBJECT
 
@@ -98,28 +102,28 @@ public:
     Platform& platform() const { return platform_; }
     char decimalSeparator() const;
 
+signals:
+    // As each recompute begins, whichever handler starts it (a recompute may start inside another,
+    // from the input it lets through).
+    void recomputeStarted();
+
 protected:
-    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void createControls();
     void wireHandlers();
+    RecomputedControls recomputedControls();
     // The window's colours from the desktop's palette: its backgrounds, the video box's limit mark and
     // every text readable on its background. At start and whenever the desktop turns light or dark.
     void applyColours();
-    void centreOnScreen();
-    void placeWithFrame();
     void moveFocus(const std::function<void()>& move);
     void recompute();
     QString resultMessage() const;
     void announce(const QString& message);
 
-    enum class Placement { NotYetShown, AwaitingFrame, Done };
-    Placement placement_ = Placement::NotYetShown;
     bool coloursPending_ = false; // a desktop palette change waits for every control to have it
-    QPoint placedAt_;         // where the window was put before it was shown
-    QElapsedTimer shownFor_; // since it was first shown
+    QString fillFigure_ = QStringLiteral("0"); // the fill percentage as the last recompute wrote it
 
     Platform& platform_;
 };

@@ -61,28 +61,18 @@ TitleStrip::TitleStrip(QWidget* parent)
     connect(close_, &QToolButton::clicked, this, [this] { window()->close(); });
 }
 
-void TitleStrip::followWindow()
+void TitleStrip::showTitle(const QString& title, const QIcon& icon)
 {
-    title_->setText(window()->windowTitle());
-    icon_->setIcon(window()->windowIcon());
+    title_->setText(title);
+    icon_->setIcon(icon);
+}
+
+void TitleStrip::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
     title_->setGeometry(kHeight, 0, width() - 3 * kHeight, kHeight);
     close_->move(width() - kHeight + 2, 2);
     minimise_->move(width() - 2 * kHeight + 2, 2);
-}
-
-bool TitleStrip::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::WindowTitleChange:
-    case QEvent::WindowIconChange:
-        followWindow();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
 }
 
 void TitleStrip::showSystemMenu(const QPoint& where)
@@ -114,9 +104,11 @@ ClientSideFrame::ClientSideFrame(std::unique_ptr<QWidget> owned)
 {
     QWidget& content = *owned;
     setObjectName(QStringLiteral("ClientSideFrame"));
+    strip_ = new TitleStrip(this);
+    // the form's title and icon: the frame's for the compositor and the task bar, the strip's to show
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
-    strip_ = new TitleStrip(this);
+    strip_->showTitle(windowTitle(), windowIcon());
     QWidget* focus = content.focusWidget(); // a window's focus does not survive its becoming a child
     content.setParent(this, Qt::Widget); // from here on the frame owns it
     owned.release();

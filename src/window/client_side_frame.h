@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QIcon;
 class QLabel;
 class QToolButton;
 
@@ -26,14 +27,14 @@ public:
     QToolButton* minimiseButton() const { return minimise_; }
     QToolButton* closeButton() const { return close_; }
     void showSystemMenu(const QPoint& where);
+    void showTitle(const QString& title, const QIcon& icon);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void followWindow();
 
     QToolButton* icon_;
     QLabel* title_;

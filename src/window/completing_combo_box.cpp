@@ -66,8 +66,9 @@ CompletingComboBox::CompletingComboBox(QWidget* parent)
     setLineEdit(new QLineEdit(this));
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    TypeTextDroppedOn(*lineEdit(), [this](QKeyEvent* key) { keyPressEvent(key); });
     setMaxVisibleItems(8);
-    setFocusPolicy(Qt::StrongFocus); // the wheel never takes the focus
+    TurnByTheWheelOnlyWithFocus(*this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!ownEdit_) {
             current_ = -1;
@@ -153,6 +154,13 @@ void CompletingComboBox::keyPressEvent(QKeyEvent* event)
     typeCharacter(character, event);
 }
 
+void CompletingComboBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    TypeCommittedText(
+        *event, [this](QInputMethodEvent* composing) { QComboBox::inputMethodEvent(composing); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
+}
+
 void CompletingComboBox::typeCharacter(char16_t character, QKeyEvent* event)
 {
     QLineEdit* edit = lineEdit();
@@ -223,8 +231,8 @@ void CompletingComboBox::choose(int index)
 void CompletingComboBox::wheelEvent(QWheelEvent* event)
 {
     const auto* list = findChild<QAbstractItemView*>(); // made at the first opening, not before
-    if (!hasFocus() || (list != nullptr && list->isVisible())) {
-        event->ignore(); // not the box being edited, or the open list scrolls itself
+    if (list != nullptr && list->isVisible()) {
+        event->ignore(); // the open list scrolls itself
         return;
     }
     event->accept();

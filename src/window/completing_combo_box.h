@@ -9,14 +9,15 @@
 
 namespace morvellan {
 
-// An editable drop-down box with the tool's own automatic completion:
+// An editable drop-down box with the tool's own automatic completion, for typed characters and for
+// those an input method commits or a drop brings, a character at a time:
 // - a typed character extends the text before the selection; the first entry, in list order and
 //   regardless of case, that begins with it becomes current, its rest shown selected, and
 //   entryChosen is raised only when that entry was not current already;
 // - a character that begins no entry is typed as usual and raises userTextChanged, as do Backspace,
 //   Delete, cut and paste; the program's own writes raise nothing;
 // - Up and Down in a closed box step to the previous or next entry, which counts as choosing it; so
-//   does the wheel, but only over the box that has the focus: scrolling past the window changes nothing.
+//   does the wheel, but only over the box that has the focus (keyboard_focus.h).
 class CompletingComboBox : public QComboBox {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

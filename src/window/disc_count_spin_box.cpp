@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QWheelEvent>
 
 namespace morvellan {
 
@@ -36,8 +35,9 @@ DiscCountSpinBox::DiscCountSpinBox(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     lineEdit()->setMaxLength(1);
-    setFocusPolicy(Qt::StrongFocus); // the wheel never takes the focus
+    TurnByTheWheelOnlyWithFocus(*this);
     lineEdit()->setText(QStringLiteral("1"));
+    TypeTextDroppedOn(*lineEdit(), [this](QKeyEvent* key) { keyPressEvent(key); });
     connect(lineEdit(), &QLineEdit::textChanged, this, &DiscCountSpinBox::valueChanged);
 }
 
@@ -100,19 +100,26 @@ void DiscCountSpinBox::keyPressEvent(QKeyEvent* event)
     QAbstractSpinBox::keyPressEvent(event);
 }
 
+bool DiscCountSpinBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::InputMethod) { // QAbstractSpinBox hands it to its field unseen
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+void DiscCountSpinBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    TypeCommittedText(
+        *event, [this](QInputMethodEvent* composing) { QAbstractSpinBox::inputMethodEvent(composing); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
+}
+
 void DiscCountSpinBox::focusInEvent(QFocusEvent* event)
 {
     QAbstractSpinBox::focusInEvent(event);
     SelectAllUnlessClicked(*event, *lineEdit());
-}
-
-void DiscCountSpinBox::wheelEvent(QWheelEvent* event)
-{
-    if (!hasFocus()) {
-        event->ignore(); // scrolling past the window changes nothing
-        return;
-    }
-    QAbstractSpinBox::wheelEvent(event);
 }
 
 void DiscCountSpinBox::focusOutEvent(QFocusEvent* event)

@@ -9,8 +9,10 @@ namespace morvellan {
 
 // The disc-count box: its value is its one-character text read as an integer (1 when it is not
 // one). Digits, "+", "-" and the decimal separator may be typed, anything else is refused with a
-// beep; the arrows step within 1 ... 9; leaving the box with a value outside 1 ... 9 sets it to 1.
-// valueChanged is raised on every change of the text. The wheel steps it only while it has the focus.
+// beep (an input method's commit and a drop are typed a character at a time); the arrows step within
+// 1 ... 9; leaving the box with a value outside 1 ... 9 sets it to 1.
+// valueChanged is raised on every change of the text. The wheel steps it only while it has the focus
+// (keyboard_focus.h).
 class DiscCountSpinBox : public QAbstractSpinBox {
     Q_OBJECT
     // read by assistive technology, under the names Qt's own spin boxes use
@@ -36,10 +38,11 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool accepts(QChar c) const;

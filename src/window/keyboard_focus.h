@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace morvellan {
 
@@ -21,6 +22,28 @@ inline void SelectAllUnlessClicked(const QFocusEvent& event, QLineEdit& edit)
 inline bool LeavesForAnotherControl(const QFocusEvent& event)
 {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+// The wheel turns a box only while the box has the keyboard focus, and never gives it the focus:
+// scrolling past the window changes nothing, and the wheel goes on to what lies under the box.
+inline void TurnByTheWheelOnlyWithFocus(QWidget& box)
+{
+    class WheelOnlyWithFocus final : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) {
+                return false;
+            }
+            event->ignore(); // on to the box's parent
+            return true;
+        }
+    };
+    box.setFocusPolicy(Qt::StrongFocus);
+    box.installEventFilter(new WheelOnlyWithFocus(&box));
 }
 
 } // namespace morvellan

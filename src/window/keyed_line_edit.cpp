@@ -13,6 +13,7 @@ namespace morvellan {
 KeyedLineEdit::KeyedLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    TypeTextDroppedOn(*this, [this](QKeyEvent* key) { keyPressEvent(key); });
 }
 
 void KeyedLineEdit::keyPressEvent(QKeyEvent* event)
@@ -30,6 +31,17 @@ void KeyedLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void KeyedLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    TypeCommittedText(
+        *event, [this](QInputMethodEvent* composing) { QLineEdit::inputMethodEvent(composing); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
 }
 
 void KeyedLineEdit::focusInEvent(QFocusEvent* event)

@@ -9,7 +9,8 @@
 
 namespace morvellan {
 
-// A single-line text field whose typed characters pass a key handler first, that selects its whole
+// A single-line text field whose typed characters pass a key handler first (those an input method
+// commits or a drop brings too, a character at a time), that selects its whole
 // text when it gets the focus other than by a mouse click, and that tells when the focus moves to
 // another control of the window.
 class KeyedLineEdit : public QLineEdit {
@@ -30,6 +31,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };

@@ -4,7 +4,7 @@
 #include "pie_gauge.h"
 
 #include "readable_colours.h"
-#include "recompute_cycle.h"
+#include "cycle/recompute_cycle.h"
 
 #include <QPainter>
 

@@ -115,6 +115,14 @@ void KeepTextReadable(QWidget* control)
     PaintText(control, painted);
 }
 
+void SetBoxBackground(QWidget* box, const QColor& colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+    KeepTextReadable(box);
+}
+
 void RepaintAllText(QWidget* window)
 {
     KeepTextReadable(window);

@@ -36,6 +36,9 @@ QColor ReadableOn(const QColor& wanted, const QColor& background);
 // background. The control remembers the colour it was given, so that a new background finds it again.
 void SetReadableTextColour(QWidget* control, const QColor& wanted);
 
+// Gives a box a background colour, and its text the readable variant of its colour on it.
+void SetBoxBackground(QWidget* box, const QColor& colour);
+
 // Paints the control's text (its fixed colour, or the desktop's) readable against its present
 // background; call it after changing the background. On a light desktop palette a control keeps its
 // colours, or gets back the ones it had before the desktop was dark.

@@ -13,7 +13,6 @@ SpeedButton::SpeedButton(const QString& caption, QWidget* parent, Look look)
     : QToolButton(parent)
 {
     setAutoRaise(look == Look::Flat);
-    setFocusPolicy(Qt::NoFocus);
     setText(caption);
     setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     const QKeySequence mnemonic = QKeySequence::mnemonic(caption);

@@ -6,6 +6,9 @@
 #include "arithmetic/number_text.h"
 #include "arithmetic/size_arithmetic.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace morvellan {
 
 namespace {
@@ -13,9 +16,12 @@ namespace {
 constexpr int kPauseMs = 50;
 constexpr const char* kCopyPrompt = " kopiruj do schranky";
 
-std::string KbitText(const std::string& bitrateText, char separator)
+// The fill as a whole number for a reader: the percentage is already truncated, and no project comes
+// near a billion per cent of its discs.
+std::int32_t WholeFill(const Extended& percent)
 {
-    return FormatFigure(KbitPerSecond(ParseDecimal(bitrateText, separator)), separator);
+    const auto fill = static_cast<double>(percent);
+    return std::isfinite(fill) ? static_cast<std::int32_t>(std::clamp(fill, 0.0, 1e9)) : 0;
 }
 
 // Steps 1 to 12 of the cycle; a Failure anywhere ends them. False when a fit was asked for and nothing fits.
@@ -82,7 +88,7 @@ bool RunCycle(FieldState& fields, CycleServices& services)
     StepGauge(figures.T, figures.C, [&](std::int32_t progress) { fields.setGaugeProgress(progress); });
 
     figures.P = FillPercent(figures.T, figures.C);
-    fields.setPercentageText(FormatFigure(figures.P, separator) + "%");
+    fields.setPercentage(FormatFigure(figures.P, separator), WholeFill(figures.P));
 
     fields.setTooltip(Tooltip::ComboBox3, KbitText(fields.parameterText(Parameter::ComboBox3), separator) + " (Kbit/s)");
     fields.setTooltip(Tooltip::ComboBox7, KbitText(fields.parameterText(Parameter::ComboBox7), separator) + " (Kbit/s)");
@@ -97,6 +103,11 @@ bool RunCycle(FieldState& fields, CycleServices& services)
 }
 
 } // namespace
+
+std::string KbitText(const std::string& bitrateText, char separator)
+{
+    return FormatFigure(KbitPerSecond(ParseDecimal(bitrateText, separator)), separator);
+}
 
 void SpeedButton1Click(FieldState& fields, CycleServices& services)
 {

@@ -9,6 +9,7 @@
 #include "field_state.h"
 
 #include <cstdint>
+#include <string>
 
 namespace morvellan {
 
@@ -18,6 +19,9 @@ void SpeedButton1Click(FieldState& fields, CycleServices& services);
 // The video box's limit colour: red above 9,000,000 bit/s, and red too when its text is not a number,
 // so the user sees at once that the video box needs mending; the window colour otherwise.
 void ComboBox3Change(FieldState& fields, char decimalSeparator);
+
+// The bitrate text in kbit/s, as the tooltips and the copy button write it; a Failure when it is no number.
+std::string KbitText(const std::string& bitrateText, char separator);
 
 // The pie's shown percentage: trunc(progress * 100 / maximum), 0 for a maximum of 0.
 int GaugePercent(std::int64_t progress, std::int64_t maximum);

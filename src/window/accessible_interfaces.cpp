@@ -1,26 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Morvellan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "accessible_interfaces.h"
 
 #include "calc_f.h"
 #include "client_side_frame.h"
 #include "completing_combo_box.h"
-#include "disc_count_spin_box.h"
 #include "keyed_line_edit.h"
-#include "panel.h"
 #include "pie_gauge.h"
-#include "speed_button.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QTimer>
-
-#include <functional>
 
 namespace morvellan {
 
@@ -291,21 +282,6 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-// Never shown: it is there to be announced. Orca 43 speaks an object of the notification role when it
-// is shown ("oznámenie" and its name), wherever the focus is.
-class Announcer final : public QWidget {
-public:
-    explicit Announcer(QWidget* parent)
-        : QWidget(parent)
-    {
-        setObjectName(QLatin1String(kName));
-        hide();
-    }
-
-    static constexpr const char* kName = "ScreenReaderAnnouncer";
-    QString message;
-};
-
 class AccessibleAnnouncer final : public QAccessibleWidget {
 public:
     explicit AccessibleAnnouncer(Announcer* announcer)
@@ -358,135 +334,6 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     return nullptr;
 }
 
-// A recompute steps the pie through every percentage on its way; the reader hears the one it ends at,
-// once the cycle is over.
-void AnnounceGaugeValue(PieGauge* gauge)
-{
-    auto* announcement = new QTimer(gauge);
-    announcement->setSingleShot(true);
-    announcement->setInterval(0);
-    QObject::connect(announcement, &QTimer::timeout, gauge, [gauge] {
-        QAccessibleValueChangeEvent event(gauge, gauge->fill());
-        QAccessible::updateAccessibility(&event);
-    });
-    const auto announce = [announcement] {
-        if (QAccessible::isActive()) {
-            announcement->start();
-        }
-    };
-    QObject::connect(gauge, &PieGauge::percentChanged, announcement, announce);
-    QObject::connect(gauge, &PieGauge::fillChanged, announcement, announce);
-}
-
-// While assistive technology is active the buttons are tab stops too, so that a screen reader's user
-// reaches them, hears their names and presses them with the space bar; for everyone else they never
-// take the focus, and the tab order stays the boxes' alone. Followed when a screen reader starts or
-// stops while the tool runs.
-class ButtonsForAssistiveTechnology final : public QObject, public QAccessible::ActivationObserver {
-public:
-    explicit ButtonsForAssistiveTechnology(TCalculator& window)
-        : QObject(&window)
-        , window_(window)
-    {
-        QAccessible::installActivationObserver(this);
-        accessibilityActiveChanged(QAccessible::isActive());
-    }
-    ~ButtonsForAssistiveTechnology() override { QAccessible::removeActivationObserver(this); }
-
-    void accessibilityActiveChanged(bool active) override
-    {
-        for (SpeedButton* button : {window_.SpeedButton1, window_.SpeedButton2, window_.SpeedButton3,
-                                    window_.SpeedButton4, window_.SpeedButton5}) {
-            button->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
-        }
-    }
-
-private:
-    TCalculator& window_;
-};
-
-// One reading of a box's text when the focus moves to it. Qt selects the text of the box the focus
-// comes to and clears the selection of the box it leaves before it tells a reader of the move, and
-// Orca speaks both ("4460 vybrané", "Text unselected.") on top of the box it then announces with its
-// text. While assistive technology is active, those two selection changes are kept from it; what a
-// user sees, the selected text, is the same.
-class QuietFocusMoves final : public QObject, public QAccessible::ActivationObserver {
-public:
-    explicit QuietFocusMoves(QObject* parent)
-        : QObject(parent)
-    {
-        QAccessible::installActivationObserver(this);
-        accessibilityActiveChanged(QAccessible::isActive());
-    }
-    ~QuietFocusMoves() override
-    {
-        QAccessible::removeActivationObserver(this);
-        accessibilityActiveChanged(false);
-    }
-
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (active && current_ == nullptr) {
-            current_ = this;
-            previous_ = QAccessible::installUpdateHandler(&QuietFocusMoves::update);
-            qApp->installEventFilter(this);
-        } else if (!active && current_ == this) {
-            qApp->removeEventFilter(this);
-            QAccessible::installUpdateHandler(previous_);
-            current_ = nullptr;
-        }
-    }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && object->isWidgetType() &&
-            !moving_) {
-            moving_ = true;
-            // until the reader is told where the focus went, and at the latest once the move is over
-            QTimer::singleShot(0, this, [this] { moving_ = false; });
-        }
-        return false;
-    }
-
-private:
-    static void update(QAccessibleEvent* event)
-    {
-        QuietFocusMoves* self = current_;
-        if (self == nullptr) { // left installed by another handler that had come after ours: Qt's own way
-            QAccessible::installUpdateHandler(nullptr);
-            QAccessible::updateAccessibility(event);
-            return;
-        }
-        if (self->moving_ && event->type() == QAccessible::TextSelectionChanged &&
-            qobject_cast<QLineEdit*>(event->object()) != nullptr) {
-            return;
-        }
-        if (event->type() == QAccessible::Focus) {
-            self->moving_ = false;
-        }
-        // on to the reader, the way Qt sends it without a handler of ours
-        QAccessible::installUpdateHandler(self->previous_);
-        QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(&QuietFocusMoves::update);
-    }
-
-    static inline QuietFocusMoves* current_ = nullptr;
-    QAccessible::UpdateHandler previous_ = nullptr;
-    bool moving_ = false;
-};
-
-// Drops the interface Qt made for OBJECT while it was being built, when it is not the one the factory
-// makes now: the next query makes that one.
-void ForgetEarlyInterface(QObject* object, QAccessible::Role role,
-                          const std::function<bool(QAccessibleInterface*)>& isOurs = {})
-{
-    // (Qt makes them for its own events while a control is built, with or without a reader listening)
-    QAccessibleInterface* early = QAccessible::queryAccessibleInterface(object);
-    if (early != nullptr && (early->role() != role || (isOurs && !isOurs(early)))) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
-    }
-}
-
 } // namespace
 
 void InstallAccessibleInterfaces()
@@ -498,57 +345,20 @@ void InstallAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-void AnnounceToScreenReader(TCalculator& window, const QString& message)
+void ForgetEarlyInterface(QObject* object, QAccessible::Role role,
+                          const std::function<bool(QAccessibleInterface*)>& isOurs)
 {
-    if (!QAccessible::isActive() || message.isEmpty()) {
-        return;
+    // (Qt makes them for its own events while a control is built, with or without a reader listening)
+    QAccessibleInterface* early = QAccessible::queryAccessibleInterface(object);
+    if (early != nullptr && (early->role() != role || (isOurs && !isOurs(early)))) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(&window, message); // polite
-    QAccessible::updateAccessibility(&announcement);
-#else
-    // (findChild<Announcer*> would find any widget: the class has no meta-object of its own)
-    auto* announcer = dynamic_cast<Announcer*>(
-        window.findChild<QWidget*>(QLatin1String(Announcer::kName), Qt::FindDirectChildrenOnly));
-    if (announcer == nullptr) {
-        announcer = new Announcer(&window);
-        // Qt may have made the widget's interface while it was still a plain QWidget being built: made
-        // again, it is the notification's
-        ForgetEarlyInterface(announcer, QAccessible::Notification);
-    }
-    announcer->message = message;
-    // the new name first, so that a reader's cache of the old one is refreshed
-    QAccessibleEvent renamed(announcer, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-#endif
 }
 
-void MakeAccessible(TCalculator& window)
+void ForgetEarlyLineEditInterface(QLineEdit* box)
 {
-    // Qt may have made a plain line edit's interface for these while they were being built.
-    for (QLineEdit* box : {static_cast<QLineEdit*>(window.Bonus), static_cast<QLineEdit*>(window.Edit5)}) {
-        ForgetEarlyInterface(box, QAccessible::EditableText, [](QAccessibleInterface* face) {
-            return dynamic_cast<AccessibleLineEdit*>(face) != nullptr;
-        });
-    }
-
-    // a reader that lands on the text field inside a combo box or the spin box hears the control's name
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->accessibleName().isEmpty() || qobject_cast<QLineEdit*>(control) != nullptr) {
-            continue;
-        }
-        if (QLineEdit* field = control->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
-            field->setAccessibleName(control->accessibleName());
-        }
-    }
-    for (Panel* panel : {window.Panel1, window.Panel3, window.Panel4}) {
-        panel->setAccessibleName(panel->caption());
-    }
-    AnnounceGaugeValue(window.Gauge1);
-    new ButtonsForAssistiveTechnology(window);
-    new QuietFocusMoves(&window);
+    ForgetEarlyInterface(box, QAccessible::EditableText,
+                         [](QAccessibleInterface* face) { return dynamic_cast<AccessibleLineEdit*>(face) != nullptr; });
 }
 
 } // namespace morvellan

@@ -49,7 +49,9 @@ public:
     virtual void setGaugeMaximum(std::int32_t maximum) = 0;
     virtual void setGaugeForeColour(Colour colour) = 0;
     virtual void setGaugeProgress(std::int32_t progress) = 0;
-    virtual void setPercentageText(const std::string& text) = 0;
+    // The fill percentage: its figure, shown with "%" after it, and the same as a whole number within
+    // 0 ... 1,000,000,000 for a screen reader, which hears the real fill where the pie stops at full.
+    virtual void setPercentage(const std::string& figure, std::int32_t fill) = 0;
     virtual void setTooltip(Tooltip which, const std::string& text) = 0;
     virtual int fitRequest() const = 0;
     virtual void setFitRequest(int tag) = 0;
