@@ -115,6 +115,13 @@ kwin-wayland)
     point_into_the_display
     ;;
 kwin-x11)
+    # Plasma 6's session starts the key daemon itself (KDE's own autostart); Plasma 5's bus starts it
+    # when KWin first asks
+    for keys in /usr/lib/*/libexec/kglobalacceld; do
+        [ -x "$keys" ] || continue
+        "$keys" >"$work/keys.log" 2>&1 &
+        pids+=($!)
+    done
     kwin_x11 --replace >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
