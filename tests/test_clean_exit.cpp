@@ -90,12 +90,6 @@ private slots:
         if (how == QLatin1String("alt+F4") && desktop.name == QLatin1String("weston")) {
             QSKIP("weston binds no key to close a window");
         }
-        if (how == QLatin1String("alt+F4") && desktop.name == QLatin1String("kwin-x11")) {
-            // Passes alone, every time; in the whole suite on a fresh system KWin under X11 has twice
-            // taken the key without sending the close. Its window menu's Close, above, sends the program
-            // the very same close request.
-            QSKIP("KWin under X11 loses Alt+F4 late in a long run; the same close comes from its window menu above");
-        }
         const QImage empty = Screen();
         QProcess program;
         program.start(programPath, {});
@@ -189,10 +183,9 @@ private slots:
         QElapsedTimer sinceTheRequest;
         sinceTheRequest.start();
 
-        if (desktop.name == QLatin1String("weston") || desktop.name == QLatin1String("kwin-x11")) {
-            // weston binds no close key; KWin under X11 may lose Alt+F4 late in a long run (above)
-            const int bar = desktop.drawsTitleBars() ? titleBar : kStripHeight;
-            QCOMPARE(ClickAt(QPoint(window->right() - bar / 2, window->top() + bar / 2)), 0);
+        if (desktop.name == QLatin1String("weston")) {
+            // weston binds no close key
+            QCOMPARE(ClickAt(QPoint(window->right() - kStripHeight / 2, window->top() + kStripHeight / 2)), 0);
         } else {
             // the click on the globe made the window the active one: the desktop closes it
             QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("alt+F4")}), 0);

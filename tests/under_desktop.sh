@@ -29,6 +29,10 @@ export MORVELLAN_DESKTOP=$desktop MORVELLAN_DESKTOP_LOG=$work/desktop.log
 trace=()
 [ "${MORVELLAN_TRACE_REQUESTS:-}" = 1 ] && trace=(env WAYLAND_DEBUG=server)
 socket=wayland-morvellan
+# The suite runs with the offscreen platform; the desktop and what its bus starts (KWin's key daemon) are
+# real programs on the display. A key daemon on the offscreen platform grabs no keys, and KWin under X11
+# then never hears Alt+F4 or its maximise key. The test itself gets its platform below.
+unset QT_QPA_PLATFORM
 
 source "$(dirname "$0")/virtual_session.sh"
 start_display
@@ -126,6 +130,12 @@ kwin-x11)
     pids+=($!)
     wait_for_desktop window_manager_runs
     wait_for_desktop kwin_keys_registered
+    # the daemon has the shortcuts by name, but can it grab them on the display?
+    if grep -qs 'Could not find any platform plugin' "$work/dbus.log" "$work/keys.log"; then
+        echo "KWin's key daemon has no way to grab keys on $DISPLAY:"
+        cat "$work/dbus.log" "$work/keys.log" 2>/dev/null
+        exit 1
+    fi
     ;;
 *)
     echo "under_desktop.sh: no desktop named $desktop" >&2
