@@ -7,11 +7,13 @@
 // clicks through xdotool, and where a window lies on the screen, read from a screenshot or from the X11
 // window manager, as a user sees it.
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
+#include <QTest>
 
 #include <cstdlib>
 #include <optional>
@@ -30,6 +32,22 @@ struct Desktop {
 inline Desktop CurrentDesktop()
 {
     return Desktop{qEnvironmentVariable("MORVELLAN_DESKTOP")};
+}
+
+// Waits until a condition holds, at most the given time by the clock, and says whether it held. For
+// conditions read from screenshots: Qt 6.4's QTRY_ macros count their 50 ms steps, not the time, so with
+// a screenshot and a search in each step, a timeout of 10 s becomes minutes in a slow (sanitizer) build.
+template <typename Condition>
+bool Within(int milliseconds, Condition condition)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
 }
 
 // The pointer rests here, in the corner, between actions: a nested compositor takes keys only while it

@@ -110,7 +110,7 @@ private slots:
                 QCOMPARE(ClickAt(window->topLeft() + QPoint(kStripHeight / 2, kStripHeight / 2)), 0); // the icon
             }
             std::optional<QRect> menu;
-            QTRY_VERIFY_WITH_TIMEOUT((menu = MenuOnScreen(withoutMenu)).has_value(), 20000);
+            QVERIFY2(Within(20000, [&] { return (menu = MenuOnScreen(withoutMenu)).has_value(); }), "the window menu opens");
             if (desktop.kwin()) {
                 // Close is the last item; KWin's menu casts a shadow, so the keyboard picks it
                 QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"),

@@ -126,7 +126,8 @@ private slots:
             QCOMPARE(buttons, (QStringList{"SystemMenu", "Minimize", "Close"}));
             QCOMPARE(frame->size(), QSize(481, 354 + TitleStrip::kHeight));
             std::optional<QRect> framed;
-            QTRY_VERIFY_WITH_TIMEOUT((framed = FindOnScreen(*frame)).has_value(), 10000); // nothing drawn around them
+            // the strip and the form, with nothing drawn around them
+            QVERIFY2(Within(10000, [&] { return (framed = FindOnScreen(*frame)).has_value(); }), "the frame shows on the screen");
             // and the form itself right below the strip, as the user sees it, not out of sight inside
             const std::optional<QRect> form = FindOnScreen(*window);
             QVERIFY2(form.has_value(), "the form shows inside its frame");
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(shown, static_cast<QWidget*>(window));
         QVERIFY(window->findChildren<TitleStrip*>().isEmpty());
         std::optional<QRect> form;
-        QTRY_VERIFY_WITH_TIMEOUT((form = FindOnScreen(*window)).has_value(), 10000);
+        QVERIFY2(Within(10000, [&] { return (form = FindOnScreen(*window)).has_value(); }), "the form shows on the screen");
         if (desktop.x11()) {
             // the window manager's frame, with the title bar above the window
             const QStringList extents = X11Property(*window, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
@@ -147,7 +148,7 @@ private slots:
             // what lies above the form is the compositor's title bar: it goes with the window when it hides
             const QImage shownScreen = Screen();
             shown->hide();
-            QTRY_VERIFY_WITH_TIMEOUT(!FindOnScreen(*window).has_value(), 10000);
+            QVERIFY2(Within(10000, [&] { return !FindOnScreen(*window).has_value(); }), "the form leaves the screen with its window");
             const QImage hiddenScreen = Screen();
             shown->show();
             QTRY_VERIFY_WITH_TIMEOUT(shown->isActiveWindow(), 10000);
@@ -186,7 +187,7 @@ private slots:
             transientFor = box->windowHandle()->transientParent();
             QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 10000);
             std::optional<QRect> found;
-            QTRY_VERIFY_WITH_TIMEOUT((found = FindOnScreen(*box, 20)).has_value(), 10000);
+            QVERIFY2(Within(10000, [&] { return (found = FindOnScreen(*box, 20)).has_value(); }), "the warning shows on the screen");
             warningOnScreen = found.value_or(QRect());
             Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         };
@@ -259,7 +260,7 @@ private slots:
         const QSize size = shown->size();
         const int maximiseRequests = RequestsReceived("set_maximized") + RequestsReceived("set_fullscreen");
         std::optional<QRect> before;
-        QTRY_VERIFY_WITH_TIMEOUT((before = FindOnScreen(*window)).has_value(), 10000);
+        QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*window)).has_value(); }), "the form shows on the screen");
         if (how == QLatin1String("double click")) {
             QCOMPARE(ClickAt(titleBarOf(*before), 2), 0);
         } else if (how == QLatin1String("window menu")) {
@@ -269,12 +270,12 @@ private slots:
             QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(title.x()), QString::number(title.y()),
                               QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("3")}),
                      0);
-            QTRY_VERIFY_WITH_TIMEOUT(AMenuCameOrWent(withoutMenu), 20000);
+            QVERIFY2(Within(20000, [&] { return AMenuCameOrWent(withoutMenu); }), "a window menu opens");
             const QImage withMenu = Screen();
             QCOMPARE(ClickAt(title + QPoint(40, 12)), 0);
             QTest::qWait(300);
             QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}), 0); // the menu, still open
-            QTRY_VERIFY_WITH_TIMEOUT(AMenuCameOrWent(withMenu), 20000); // and gone
+            QVERIFY2(Within(20000, [&] { return AMenuCameOrWent(withMenu); }), "the window menu closes");
         } else {
             QCOMPARE(Xdotool({QStringLiteral("key"), how}), 0);
         }
@@ -283,7 +284,7 @@ private slots:
         QVERIFY(!(shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
         QCOMPARE(window->Edit5->text(), total); // still running, nothing lost
         std::optional<QRect> after;
-        QTRY_VERIFY_WITH_TIMEOUT((after = FindOnScreen(*window)).has_value(), 10000);
+        QVERIFY2(Within(10000, [&] { return (after = FindOnScreen(*window)).has_value(); }), "the form shows on the screen");
         QCOMPARE(after->topLeft(), before->topLeft());
         if (desktop.x11()) {
             QVERIFY(!X11Property(*window, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")));
@@ -310,7 +311,7 @@ private slots:
         auto* frame = qobject_cast<ClientSideFrame*>(shown);
         QVERIFY(frame != nullptr);
         std::optional<QRect> before;
-        QTRY_VERIFY_WITH_TIMEOUT((before = FindOnScreen(*frame)).has_value(), 10000);
+        QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*frame)).has_value(); }), "the frame shows on the screen");
         const int strip = before->top() + TitleStrip::kHeight / 2;
         if (how == QLatin1String("drag")) {
             const QPoint from(before->center().x() - 60, strip);
@@ -329,14 +330,15 @@ private slots:
             QCOMPARE(drag.exitCode(), 0);
             QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
             std::optional<QRect> after;
-            QTRY_VERIFY_WITH_TIMEOUT((after = FindOnScreen(*frame)).has_value() && after->topLeft() != before->topLeft(), 10000);
+            const auto moved = [&] { return (after = FindOnScreen(*frame)).has_value() && after->topLeft() != before->topLeft(); };
+            QVERIFY2(Within(10000, moved), "the frame shows elsewhere after the drag");
             QCOMPARE(after->topLeft(), before->topLeft() + (to - from));
             QCOMPARE(after->size(), before->size());
         } else {
             const int minimiseRequests = RequestsReceived("set_minimized");
             // the buttons are square, as high as the strip less a margin, the close button rightmost
             QCOMPARE(ClickAt(QPoint(before->right() - TitleStrip::kHeight - TitleStrip::kHeight / 2, strip)), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(!FindOnScreen(*frame).has_value(), 10000); // gone from the screen
+            QVERIFY2(Within(10000, [&] { return !FindOnScreen(*frame).has_value(); }), "the frame leaves the screen");
             QCOMPARE(RequestsReceived("set_minimized"), minimiseRequests + 1); // minimised, not hidden
             QVERIFY(!shown->isHidden());
             QCOMPARE(window->Edit5->text(), QStringLiteral("5346")); // and still running
