@@ -146,7 +146,8 @@ private slots:
                                  .arg(active, errors)));
         }
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(program.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit status %1; it said: %2").arg(program.exitCode()).arg(errors)));
         for (const QString& word : kFaultWords) {
             QVERIFY2(!errors.contains(word), qPrintable(errors));
         }
@@ -201,7 +202,8 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("the program is still running; it said: %1").arg(errors)));
         }
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(program.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit status %1; it said: %2").arg(program.exitCode()).arg(errors)));
         for (const QString& word : kFaultWords) {
             QVERIFY2(!errors.contains(word), qPrintable(errors));
         }
