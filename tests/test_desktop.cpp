@@ -338,8 +338,9 @@ private slots:
             const int minimiseRequests = RequestsReceived("set_minimized");
             // the buttons are square, as high as the strip less a margin, the close button rightmost
             QCOMPARE(ClickAt(QPoint(before->right() - TitleStrip::kHeight - TitleStrip::kHeight / 2, strip)), 0);
+            // minimised, not hidden: the compositor writes what it received a moment after it acts
+            QTRY_COMPARE_WITH_TIMEOUT(RequestsReceived("set_minimized"), minimiseRequests + 1, 10000);
             QVERIFY2(Within(10000, [&] { return !FindOnScreen(*frame).has_value(); }), "the frame leaves the screen");
-            QCOMPARE(RequestsReceived("set_minimized"), minimiseRequests + 1); // minimised, not hidden
             QVERIFY(!shown->isHidden());
             QCOMPARE(window->Edit5->text(), QStringLiteral("5346")); // and still running
         }
