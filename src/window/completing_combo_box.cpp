@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 #include <QWheelEvent>
@@ -45,6 +46,16 @@ public:
     }
 };
 
+// Never completes anything: it only stands in while a box takes its line edit. Made once, with no model.
+QCompleter* PlaceholderCompleter()
+{
+    static QPointer<QCompleter> placeholder;
+    if (placeholder == nullptr) {
+        placeholder = new QCompleter(QCoreApplication::instance());
+    }
+    return placeholder;
+}
+
 } // namespace
 
 void CompletingComboBox::keepArrowWidthOf96Dpi(const QList<CompletingComboBox*>& boxes, QObject* owner)
@@ -62,8 +73,12 @@ void CompletingComboBox::keepArrowWidthOf96Dpi(const QList<CompletingComboBox*>&
 CompletingComboBox::CompletingComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    // Editable, with the completion of our own instead of the completer Qt gives an editable box.
-    setLineEdit(new QLineEdit(this));
+    // Editable, with the completion of our own instead of the completer Qt gives an editable box. Qt
+    // makes that completer, with a model of its own, for every line edit that comes without one; a line
+    // edit that comes with the one placeholder shared by every box is spared it, and then has none.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(PlaceholderCompleter());
+    setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     TypeTextDroppedOn(*lineEdit(), [this](QKeyEvent* key) { keyPressEvent(key); });

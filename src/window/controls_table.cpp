@@ -181,6 +181,7 @@ void TCalculator::createControls()
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
     Label2->raise(); // covers the gauge's own text
+    Gauge1->setTextCovered(true);
     SpeedButton3 = new SpeedButton(QString(), body, SpeedButton::Look::Flat);
     SpeedButton3->setGeometry(8, 232, 41, 41);
     SpeedButton3->setCursor(Qt::PointingHandCursor);

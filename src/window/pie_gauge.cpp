@@ -80,9 +80,11 @@ void PieGauge::paintEvent(QPaintEvent*)
             painter.drawEllipse(disc);
         }
     }
-    painter.setPen(sector);
-    painter.setFont(textFont());
-    painter.drawText(textRect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+    if (!textCovered_) {
+        painter.setPen(sector);
+        painter.setFont(textFont());
+        painter.drawText(textRect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+    }
 }
 
 QFont PieGauge::textFont() const

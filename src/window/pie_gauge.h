@@ -29,6 +29,8 @@ public:
 
     // Where the gauge writes its own percentage: small and centred, so that a label can cover it.
     QRect textRect() const;
+    // A gauge whose text a label covers leaves it unwritten: no font is loaded for what nobody sees.
+    void setTextCovered(bool covered) { textCovered_ = covered; }
 
     void setMaximum(int maximum);
     void setProgress(int progress);
@@ -64,6 +66,7 @@ private:
     QColor back_ = Qt::white;
     int fill_ = 0;
     bool overCapacity_ = false;
+    bool textCovered_ = false;
 };
 
 } // namespace morvellan
