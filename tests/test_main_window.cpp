@@ -6,6 +6,7 @@
 
 #include "gui_harness.h"
 #include "window/calc_f.h"
+#include "window/caption_label.h"
 #include "window/completing_combo_box.h"
 #include "window/disc_count_spin_box.h"
 #include "window/speed_button.h"
@@ -302,6 +303,32 @@ private slots:
         QCOMPARE(TextOf(control(name)), text);
     }
 
+    // The captions are laid out once and drawn from that layout: each must look, pixel for pixel, as a
+    // plain label with its text, font and colours draws it, and take the same size; so must a caption
+    // given a new text.
+    void captionsLookAsPlainLabelsDrawThem()
+    {
+        const auto sameAsPlainLabel = [](CaptionLabel* caption) {
+            QLabel plain(caption->text());
+            plain.setFont(caption->font());
+            plain.setPalette(caption->palette());
+            plain.setAutoFillBackground(caption->autoFillBackground());
+            plain.resize(caption->size());
+            QCOMPARE(caption->sizeHint(), plain.sizeHint());
+            QVERIFY2(caption->grab().toImage() == plain.grab().toImage(), qPrintable(caption->text()));
+        };
+        const auto captions = window->findChildren<CaptionLabel*>();
+        QCOMPARE(captions.size(), 16);
+        for (CaptionLabel* caption : captions) {
+            sameAsPlainLabel(caption);
+        }
+        auto* bold = qobject_cast<CaptionLabel*>(window->Label14);
+        QVERIFY(bold != nullptr && bold->font().bold());
+        bold->setText(QStringLiteral("BONUS: (GB)"));
+        bold->adjustSize();
+        sameAsPlainLabel(bold);
+    }
+
     void statusBarShowsTheVersion()
     {
         const auto labels = window->StatusBar1->findChildren<QLabel*>();
@@ -433,6 +460,9 @@ private slots:
 
     void completionTakesTheFirstEntryAndSelectsItsRest()
     {
+        for (CompletingComboBox* box : window->findChildren<CompletingComboBox*>()) {
+            QVERIFY2(box->completer() == nullptr, qPrintable(box->objectName())); // only the box's own completes
+        }
         QSignalSpy chosen(window->ComboBox1, &CompletingComboBox::entryChosen);
         QSignalSpy edited(window->ComboBox1, &CompletingComboBox::userTextChanged);
         QLineEdit* edit = window->ComboBox1->lineEdit();

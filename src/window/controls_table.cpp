@@ -6,6 +6,7 @@
 
 #include "calc_f.h"
 
+#include "caption_label.h"
 #include "completing_combo_box.h"
 #include "disc_count_spin_box.h"
 #include "keyboard_reach.h"
@@ -54,7 +55,7 @@ void SetBold(QWidget* widget)
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const QColor& colour = QColor())
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new CaptionLabel(text, parent);
     label->move(x, y);
     label->setAutoFillBackground(true);
     if (colour.isValid()) {
