@@ -6,7 +6,7 @@
 #include "platform/application.h"
 #include "platform/first_paint_probe.h"
 #include "platform/platform.h"
-#include "window/top_level_window.h"
+#include "window/frame/top_level_window.h"
 
 int main(int argc, char** argv)
 {

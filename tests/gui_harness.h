@@ -10,10 +10,10 @@
 #include "arithmetic/failure.h"
 #include "platform/application.h"
 #include "platform/platform.h"
-#include "window/calc_f.h"
-#include "window/completing_combo_box.h"
-#include "window/disc_count_spin_box.h"
-#include "window/panel.h"
+#include "window/form/calc_f.h"
+#include "window/widgets/completing_combo_box.h"
+#include "window/widgets/disc_count_spin_box.h"
+#include "window/widgets/panel.h"
 
 #include <QAbstractButton>
 #include <QLabel>

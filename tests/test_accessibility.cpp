@@ -7,9 +7,9 @@
 
 #include "dark_palette.h"
 #include "gui_harness.h"
-#include "window/keyed_line_edit.h"
-#include "window/pie_gauge.h"
-#include "window/speed_button.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/widgets/pie_gauge.h"
+#include "window/widgets/speed_button.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -8,11 +8,11 @@
 
 #include "desktop_session.h"
 #include "gui_harness.h"
-#include "window/calc_f.h"
-#include "window/client_side_frame.h"
-#include "window/completing_combo_box.h"
-#include "window/keyed_line_edit.h"
-#include "window/top_level_window.h"
+#include "window/form/calc_f.h"
+#include "window/frame/client_side_frame.h"
+#include "window/widgets/completing_combo_box.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/frame/top_level_window.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -5,14 +5,14 @@
 // behaves by itself.
 
 #include "gui_harness.h"
-#include "window/calc_f.h"
-#include "window/caption_label.h"
-#include "window/completing_combo_box.h"
-#include "window/disc_count_spin_box.h"
-#include "window/speed_button.h"
-#include "window/keyed_line_edit.h"
-#include "window/panel.h"
-#include "window/pie_gauge.h"
+#include "window/form/calc_f.h"
+#include "window/widgets/caption_label.h"
+#include "window/widgets/completing_combo_box.h"
+#include "window/widgets/disc_count_spin_box.h"
+#include "window/widgets/speed_button.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/widgets/panel.h"
+#include "window/widgets/pie_gauge.h"
 
 #include <QAbstractItemView>
 #include <QMessageBox>

@@ -8,11 +8,11 @@
 #include "arithmetic/number_text.h"
 #include "arithmetic/size_arithmetic.h"
 #include "gui_harness.h"
-#include "window/completing_combo_box.h"
-#include "window/disc_count_spin_box.h"
-#include "window/speed_button.h"
-#include "window/keyed_line_edit.h"
-#include "window/pie_gauge.h"
+#include "window/widgets/completing_combo_box.h"
+#include "window/widgets/disc_count_spin_box.h"
+#include "window/widgets/speed_button.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/widgets/pie_gauge.h"
 #include "cycle/recompute_cycle.h"
 
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 
 #include "gui_harness.h"
 #include "update/version_check.h"
-#include "window/keyed_line_edit.h"
-#include "window/speed_button.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/widgets/speed_button.h"
 
 #include <QCursor>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "dark_palette.h"
 #include "platform/application.h"
 #include "platform/platform.h"
-#include "window/calc_f.h"
+#include "window/form/calc_f.h"
 
 int main(int argc, char** argv)
 {

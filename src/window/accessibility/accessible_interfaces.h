@@ -10,6 +10,7 @@
 //   it does not fit, and whose description says whether it fits;
 // - the bonus and the result box give their text as one run of attributes;
 // - the window is one window, also inside the frame with the tool's own title strip.
+// It knows the tool's boxes, pie and text boxes (window/widgets); the form and the frame it is told of.
 // Cheap at start-up: one interface factory; the interfaces are made only when assistive technology
 // asks for them.
 
@@ -23,8 +24,15 @@ class QLineEdit;
 namespace morvellan {
 
 // Makes the tool's interfaces known to Qt's accessibility. Qt makes a control's interface while the
-// control is being built, so this comes before the first control is created.
-void InstallAccessibleInterfaces();
+// control is being built, so this comes before the first control is created. FORM is the class of the
+// tool's window: a window that readers announce by its title when it becomes active, or, inside a frame
+// that carries the tool's own title strip, only that frame's main area, so that a reader meets one
+// window, not a window inside a window.
+void InstallAccessibleInterfaces(const QMetaObject& form);
+
+// A frame that holds the form and is the window a reader meets (ReadAsTheWindow(Frame::staticMetaObject)),
+// before the first such frame is made.
+void ReadAsTheWindow(const QMetaObject& frame);
 
 // Drops the interface Qt made for OBJECT while it was being built, when it is not the one the factory
 // makes now: the next query makes that one.
@@ -33,20 +41,5 @@ void ForgetEarlyInterface(QObject* object, QAccessible::Role role,
 
 // The same for a text box the factory gives its own text interface.
 void ForgetEarlyLineEditInterface(QLineEdit* box);
-
-// Never shown: it is there to be announced. Orca 43 speaks an object of the notification role when it
-// is shown ("oznámenie" and its name), wherever the focus is.
-class Announcer final : public QWidget {
-public:
-    explicit Announcer(QWidget* parent)
-        : QWidget(parent)
-    {
-        setObjectName(QLatin1String(kName));
-        hide();
-    }
-
-    static constexpr const char* kName = "ScreenReaderAnnouncer";
-    QString message;
-};
 
 } // namespace morvellan

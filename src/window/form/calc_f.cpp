@@ -6,21 +6,21 @@
 
 #include "calc_f.h"
 
-#include "accessible_interfaces.h"
-#include "completing_combo_box.h"
+#include "window/accessibility/accessible_interfaces.h"
+#include "window/widgets/completing_combo_box.h"
 #include "cycle/recompute_cycle.h"
-#include "disc_count_spin_box.h"
-#include "keyboard_reach.h"
-#include "keyed_line_edit.h"
-#include "pie_gauge.h"
+#include "window/widgets/disc_count_spin_box.h"
+#include "window/accessibility/keyboard_reach.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/widgets/pie_gauge.h"
 #include "placement.h"
 #include "platform/application.h"
 #include "platform/first_paint_probe.h"
 #include "platform/platform.h"
-#include "readable_colours.h"
-#include "screen_reader_events.h"
-#include "speed_button.h"
-#include "spoken_results.h"
+#include "window/widgets/readable_colours.h"
+#include "window/accessibility/screen_reader_events.h"
+#include "window/widgets/speed_button.h"
+#include "window/accessibility/spoken_results.h"
 #include "update/version_check.h"
 
 #include <QAccessible>
@@ -50,7 +50,7 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
     , platform_(platform)
 {
     setObjectName(QStringLiteral("Calculator"));
-    InstallAccessibleInterfaces();
+    InstallAccessibleInterfaces(staticMetaObject);
     createControls();
     applyColours();
     StartupMark("controls");

@@ -3,8 +3,9 @@
 
 #include "top_level_window.h"
 
-#include "calc_f.h"
 #include "client_side_frame.h"
+#include "first_activation.h"
+#include "window/form/calc_f.h"
 
 namespace morvellan {
 
@@ -17,6 +18,7 @@ TopLevelWindow MakeTopLevelWindow(Platform& platform)
     } else {
         made.window = std::move(form);
     }
+    RepaintWhenFirstActive(*made.window);
     return made;
 }
 

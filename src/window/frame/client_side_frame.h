@@ -24,8 +24,6 @@ public:
 
     explicit TitleStrip(QWidget* parent = nullptr);
 
-    QToolButton* minimiseButton() const { return minimise_; }
-    QToolButton* closeButton() const { return close_; }
     void showSystemMenu(const QPoint& where);
     void showTitle(const QString& title, const QIcon& icon);
 
@@ -35,7 +33,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-
     QToolButton* icon_;
     QLabel* title_;
     QToolButton* minimise_;
@@ -55,7 +52,8 @@ public:
     TitleStrip* titleStrip() const { return strip_; }
     QSize ownSize() const { return ownSize_; }
 
-    // True where Qt would draw the title bar itself: under a Wayland compositor that draws none.
+    // True where Qt would draw the title bar itself: under a Wayland compositor that draws none
+    // (title_bars.h).
     static bool Wanted();
 
 protected:

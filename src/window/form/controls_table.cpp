@@ -6,17 +6,17 @@
 
 #include "calc_f.h"
 
-#include "caption_label.h"
-#include "completing_combo_box.h"
-#include "disc_count_spin_box.h"
-#include "keyboard_reach.h"
-#include "keyed_line_edit.h"
-#include "panel.h"
-#include "pictures.h"
-#include "pie_gauge.h"
+#include "window/widgets/caption_label.h"
+#include "window/widgets/completing_combo_box.h"
+#include "window/widgets/disc_count_spin_box.h"
+#include "window/accessibility/keyboard_reach.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/widgets/panel.h"
+#include "window/widgets/pictures.h"
+#include "window/widgets/pie_gauge.h"
 #include "platform/application.h"
-#include "readable_colours.h"
-#include "speed_button.h"
+#include "window/widgets/readable_colours.h"
+#include "window/widgets/speed_button.h"
 #include "window_recompute.h"
 
 #include <QLineEdit>

@@ -10,8 +10,7 @@ namespace morvellan {
 // Places a top-level window once: centred on the free area of its screen before it is first mapped,
 // and, once a window manager has framed it, centred once more with its frame, if that comes soon and
 // the window is still where it was put. After that the window is the user's and the manager's.
-// A window that is not top-level (inside the tool's own frame) is left alone. The first time it becomes
-// the active window, it is painted once more.
+// A window that is not top-level (inside the tool's own frame) is left alone.
 void PlaceOnceOnScreen(QWidget& window);
 
 } // namespace morvellan

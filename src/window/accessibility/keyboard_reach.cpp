@@ -51,4 +51,11 @@ void ReachButtonsOnlyWithAssistiveTechnology(QObject& owner, const QList<QAbstra
     new ButtonsForAssistiveTechnology(owner, buttons);
 }
 
+void NeverReachedByKeyboard(const QList<QAbstractButton*>& buttons)
+{
+    for (QAbstractButton* button : buttons) {
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 } // namespace morvellan

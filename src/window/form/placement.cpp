@@ -35,13 +35,6 @@ protected:
                    (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
             placeWithFrame();
         }
-        if (event->type() == QEvent::WindowActivate && !activatedBefore_) {
-            // mutter under X11 may show the framed window with its first paint lost, black but for
-            // what repaints by itself (the focused box), until something covers and uncovers it:
-            // painted once more when it first becomes the active window, framed and mapped by then
-            activatedBefore_ = true;
-            window_.update();
-        }
         return false;
     }
 
@@ -67,7 +60,6 @@ private:
     enum class State { NotYetShown, AwaitingFrame, Done };
     QWidget& window_;
     State state_ = State::NotYetShown;
-    bool activatedBefore_ = false;
     QPoint placedAt_;        // where the window was put before it was shown
     QElapsedTimer shownFor_; // since it was first shown
 };

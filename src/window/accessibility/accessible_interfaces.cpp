@@ -3,11 +3,9 @@
 
 #include "accessible_interfaces.h"
 
-#include "calc_f.h"
-#include "client_side_frame.h"
-#include "completing_combo_box.h"
-#include "keyed_line_edit.h"
-#include "pie_gauge.h"
+#include "window/widgets/completing_combo_box.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/widgets/pie_gauge.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -282,19 +280,6 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-class AccessibleAnnouncer final : public QAccessibleWidget {
-public:
-    explicit AccessibleAnnouncer(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    {
-    }
-
-    QString text(QAccessible::Text which) const override
-    {
-        return which == QAccessible::Name ? static_cast<Announcer*>(widget())->message : QAccessibleWidget::text(which);
-    }
-};
-
 // The form: a window, which readers announce by its title when it becomes active; inside the frame
 // that carries the tool's own title strip it is only the window's main area, so that a reader meets one
 // window, not a window inside a window.
@@ -308,13 +293,23 @@ public:
     QAccessible::Role role() const override { return widget()->isWindow() ? QAccessible::Window : QAccessible::Client; }
 };
 
+// The class names of the form and of the frames read as the window, as Qt hands them to the factory.
+QString& FormClass()
+{
+    static QString name;
+    return name;
+}
+
+QStringList& WindowClasses()
+{
+    static QStringList names;
+    return names;
+}
+
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
-    }
-    if (auto* announcer = dynamic_cast<Announcer*>(object)) {
-        return new AccessibleAnnouncer(announcer);
     }
     if (className == QLatin1String(KeyedLineEdit::staticMetaObject.className())) {
         return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
@@ -325,10 +320,10 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     if (className == QLatin1String(PieGauge::staticMetaObject.className())) {
         return new AccessibleGauge(static_cast<PieGauge*>(object));
     }
-    if (className == QLatin1String(TCalculator::staticMetaObject.className())) {
+    if (className == FormClass()) {
         return new AccessibleForm(static_cast<QWidget*>(object));
     }
-    if (className == QLatin1String(ClientSideFrame::staticMetaObject.className())) {
+    if (WindowClasses().contains(className)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window); // the window the reader meets
     }
     return nullptr;
@@ -336,13 +331,22 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 
 } // namespace
 
-void InstallAccessibleInterfaces()
+void InstallAccessibleInterfaces(const QMetaObject& form)
 {
     static const bool installed = [] {
         QAccessible::installFactory(CreateInterface);
         return true;
     }();
     Q_UNUSED(installed);
+    FormClass() = QLatin1String(form.className());
+}
+
+void ReadAsTheWindow(const QMetaObject& frame)
+{
+    const QString name = QLatin1String(frame.className());
+    if (!WindowClasses().contains(name)) {
+        WindowClasses() << name;
+    }
 }
 
 void ForgetEarlyInterface(QObject* object, QAccessible::Role role,

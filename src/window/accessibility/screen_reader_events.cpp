@@ -4,9 +4,10 @@
 #include "screen_reader_events.h"
 
 #include "accessible_interfaces.h"
-#include "pie_gauge.h"
+#include "window/widgets/pie_gauge.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -85,6 +86,42 @@ private:
     bool moving_ = false;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Never shown: it is there to be announced. Orca 43 speaks an object of the notification role when it
+// is shown ("oznámenie" and its name), wherever the focus is.
+class Announcer final : public QWidget {
+public:
+    explicit Announcer(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QLatin1String(kName));
+        hide();
+    }
+
+    static constexpr const char* kName = "ScreenReaderAnnouncer";
+    QString message;
+};
+
+class AccessibleAnnouncer final : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncer(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        return which == QAccessible::Name ? static_cast<Announcer*>(widget())->message : QAccessibleWidget::text(which);
+    }
+};
+
+QAccessibleInterface* CreateAnnouncerInterface(const QString&, QObject* object)
+{
+    auto* announcer = object != nullptr && object->isWidgetType() ? dynamic_cast<Announcer*>(object) : nullptr;
+    return announcer != nullptr ? new AccessibleAnnouncer(announcer) : nullptr;
+}
+#endif
+
 } // namespace
 
 void AnnounceToScreenReader(QWidget& window, const QString& message)
@@ -100,6 +137,11 @@ void AnnounceToScreenReader(QWidget& window, const QString& message)
     auto* announcer = dynamic_cast<Announcer*>(
         window.findChild<QWidget*>(QLatin1String(Announcer::kName), Qt::FindDirectChildrenOnly));
     if (announcer == nullptr) {
+        static const bool known = [] {
+            QAccessible::installFactory(CreateAnnouncerInterface);
+            return true;
+        }();
+        Q_UNUSED(known);
         announcer = new Announcer(&window);
         // Qt may have made the widget's interface while it was still a plain QWidget being built: made
         // again, it is the notification's

@@ -3,7 +3,9 @@
 
 #include "client_side_frame.h"
 
-#include "platform/title_bars.h"
+#include "title_bars.h"
+#include "window/accessibility/accessible_interfaces.h"
+#include "window/accessibility/keyboard_reach.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,17 +20,26 @@ namespace morvellan {
 
 namespace {
 
-QToolButton* MakeStripButton(QWidget* parent, QStyle::StandardPixmap picture, const QString& name,
-                             const QString& spokenName)
+// A flat button of the strip's height, named for a screen reader; the window's keys do its job, so the
+// keyboard never reaches it.
+QToolButton* MakeStripButton(QWidget* parent, const QString& name, const QString& spokenName)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAccessibleName(spokenName);
+    button->setAutoRaise(true);
+    NeverReachedByKeyboard({button});
+    button->setFixedSize(TitleStrip::kHeight - 4, TitleStrip::kHeight - 4);
+    return button;
+}
+
+// The minimise and close buttons: the style's picture, and the spoken name as the tooltip.
+QToolButton* MakeStripButton(QWidget* parent, QStyle::StandardPixmap picture, const QString& name,
+                             const QString& spokenName)
+{
+    QToolButton* button = MakeStripButton(parent, name, spokenName);
     button->setToolTip(spokenName);
     button->setIcon(parent->style()->standardIcon(picture, nullptr, parent));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(TitleStrip::kHeight - 4, TitleStrip::kHeight - 4);
     return button;
 }
 
@@ -40,13 +51,9 @@ TitleStrip::TitleStrip(QWidget* parent)
     setObjectName(QStringLiteral("TitleStrip"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
-    icon_ = new QToolButton(this);
-    icon_->setObjectName(QStringLiteral("SystemMenu"));
-    icon_->setAccessibleName(QStringLiteral("Ponuka okna"));
-    icon_->setAutoRaise(true);
-    icon_->setFocusPolicy(Qt::NoFocus);
+    icon_ = MakeStripButton(this, QStringLiteral("SystemMenu"), QStringLiteral("Ponuka okna"));
     icon_->setIconSize(QSize(16, 16));
-    icon_->setGeometry(2, 2, kHeight - 4, kHeight - 4);
+    icon_->move(2, 2);
     connect(icon_, &QToolButton::clicked, this, [this] { showSystemMenu(icon_->geometry().bottomLeft()); });
     title_ = new QLabel(this);
     title_->setAlignment(Qt::AlignCenter);
@@ -103,6 +110,7 @@ ClientSideFrame::ClientSideFrame(std::unique_ptr<QWidget> owned)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     QWidget& content = *owned;
+    ReadAsTheWindow(staticMetaObject); // the window a screen reader meets; the form is its main area
     setObjectName(QStringLiteral("ClientSideFrame"));
     strip_ = new TitleStrip(this);
     // the form's title and icon: the frame's for the compositor and the task bar, the strip's to show
