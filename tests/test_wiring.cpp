@@ -193,8 +193,9 @@ private slots:
         QCOMPARE(VideoBackground(*window), videoRed ? kRed : QGuiApplication::palette().color(QPalette::Base));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
-        QCOMPARE(platform->errors, QStringList{});
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5859"));
+        QTRY_VERIFY(QGuiApplication::clipboard()->text() != QLatin1String("before") || !platform->errors.isEmpty());
+        QVERIFY2(platform->errors.isEmpty(), qPrintable(QStringLiteral("Alt+K reported: ") + platform->errors.join(u'|')));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5859"));
     }
 
     void enterInBonusWithAnEmptyMenuLengthWarnsTwice_data()
