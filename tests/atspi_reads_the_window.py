@@ -5,16 +5,20 @@
 
 Starts the program, finds its window through the AT-SPI registry, checks the name and role of every
 field, button and the pie, then types a film length and Enter with real keys and checks that the new
-result and fill are announced and read. Run it under tests/under_accessibility_bus.sh, which provides
-the display, the buses and the registry:
+result and fill are announced and read; last, presses the globe with the space bar and reads the version
+check's answer, from an update server on 127.0.0.1 that holds version 2.4 (a proxy the program is sent to).
+Run it under tests/under_accessibility_bus.sh, which provides the display, the buses and the registry:
 
     under_accessibility_bus.sh /usr/bin/python3 atspi_reads_the_window.py PROGRAM
 """
 
 import os
+import struct
 import subprocess
 import sys
+import threading
 import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import pyatspi
 from gi.repository import GLib
@@ -51,6 +55,10 @@ GAUGE = "Zaplnenie média"
 # Where the compositor draws no title bars (mutter and weston under Wayland), the window's own strip.
 STRIP_BUTTONS = ["Ponuka okna", "Minimalizovať", "Zavrieť"]
 OWN_STRIP = os.environ.get("MORVELLAN_DESKTOP") in ("weston", "mutter-wayland")
+TITLE = "Morvellan"
+GLOBE = "Hľadať novšiu verziu"
+# what the version check says of version 2.4, and what it says when it could not fetch at all
+NOTHING_NEWER = "Novsia verzia zatial neexistuje :-)"
 
 failures = []
 
@@ -95,9 +103,45 @@ def gauge_value(gauge):
     return gauge.queryValue().currentValue
 
 
+class UpdateServer(BaseHTTPRequestHandler):
+    """The update server, reached as a proxy: the version file holds 2.4, one little-endian double."""
+
+    asked = []
+
+    def do_GET(self):
+        UpdateServer.asked.append(self.path)
+        body = struct.pack("<d", 2.4) if self.path.endswith("/calc.ver") else b""
+        self.send_response(200 if body else 404)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *arguments):
+        pass
+
+
+def dialog_texts(application):
+    """The labels of the program's dialogs, as a screen reader reads them (the main window is its frame)."""
+    return [o.name for window in application if window is not None and window.getRoleName() != "frame"
+            for o in walk(window) if o.getRoleName() == "label" and o.name]
+
+
+def press_with_the_space_bar(control):
+    """Gives the control the focus, as Tab does for a screen reader's user, and presses the space bar."""
+    control.queryComponent().grabFocus()
+    deadline = time.monotonic() + 10
+    while not control.getState().contains(pyatspi.STATE_FOCUSED) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    subprocess.run(["xdotool", "key", "--delay", "100", "space"], check=True, timeout=10)
+
+
 def main():
     program = sys.argv[1]
-    tool = subprocess.Popen([program])
+    server = ThreadingHTTPServer(("127.0.0.1", 0), UpdateServer)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    environment = {k: v for k, v in os.environ.items() if k.lower() != "no_proxy"}
+    environment["http_proxy"] = "http://127.0.0.1:%d" % server.server_address[1]
+    tool = subprocess.Popen([program], env=environment)
     try:
         application = find_application()
         if not check(application is not None, "the window never appeared on the accessibility bus"):
@@ -122,6 +166,17 @@ def main():
             control = controls.get(name)
             if check(control is not None, "no button named %r" % name):
                 check(control.getRoleName() in PUSH_BUTTON, "%r is a %s" % (name, control.getRoleName()))
+        if OWN_STRIP and controls.get(STRIP_BUTTONS[1]) is not None:
+            # the strip reads as a title bar does: the title shown, its buttons pressed but never focused,
+            # so that Tab goes round the form's fields as where the desktop draws the title bar
+            strip = controls[STRIP_BUTTONS[1]].parent
+            titles = [o.name for o in strip if o is not None and o.getRoleName() == "label"
+                      and o.getState().contains(pyatspi.STATE_SHOWING)]
+            check(titles == [TITLE], "the title strip shows %r, not the title %r" % (titles, TITLE))
+            for name in STRIP_BUTTONS:
+                if controls.get(name) is not None:
+                    check(not controls[name].getState().contains(pyatspi.STATE_FOCUSABLE),
+                          "the title strip's %r takes the focus" % name)
         gauge = controls.get(GAUGE)
         if check(gauge is not None, "no pie named %r" % GAUGE):
             check(gauge.getRoleName() == "progress bar", "the pie is a %s" % gauge.getRoleName())
@@ -182,7 +237,18 @@ def main():
         check(gauge_value(gauge) == 44, "the pie reads %s, not 44" % gauge_value(gauge))
         check(any(o.getRoleName() == "label" and o.name == "44%" for o in walk(application)),
               "no label reads 44%")
+
+        # the version check, answered by the server: the HTTP module is found where the program looks
+        press_with_the_space_bar(controls[GLOBE])
+        deadline = time.monotonic() + 30  # the fetch gives up after 10 s at most
+        while not dialog_texts(application) and time.monotonic() < deadline:
+            time.sleep(0.2)
+        time.sleep(0.5)  # the dialog's labels come with it, a moment apart at most
+        said = dialog_texts(application)
+        check(NOTHING_NEWER in said, "the version check says %r, not %r; the server was asked for %s"
+              % (said, NOTHING_NEWER, UpdateServer.asked or "nothing"))
     finally:
+        server.shutdown()
         tool.terminate()
         try:
             tool.wait(timeout=10)
@@ -196,4 +262,4 @@ if __name__ == "__main__":
     if failures:
         print("%d checks failed" % len(failures))
         sys.exit(1)
-    print("PASS: names, roles, values and the announced result, read through AT-SPI")
+    print("PASS: names, roles, values, the announced result and the version check's answer, read through AT-SPI")

@@ -172,6 +172,11 @@ private:
     int recomputesSinceOpened = 0;
 };
 
+// The fields in Tab order, from the one after the film length round to the film length again.
+inline const QStringList kTabOrderFromTheFilmLength{"ComboBox3", "ComboBox2",  "ComboBox4", "ComboBox5",  "ComboBox6",
+                                                    "ComboBox7", "ComboBox8",  "ComboBox11", "ComboBox9", "ComboBox10",
+                                                    "Bonus",     "Edit5",      "PocetDVD",  "ComboBox12", "ComboBox1"};
+
 // The text a control shows, whatever kind of control it is.
 inline QString TextOf(QWidget* control)
 {

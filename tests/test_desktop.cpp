@@ -294,15 +294,18 @@ private slots:
         }
     }
 
-    // Last: the program's own title strip, where the desktop draws no title bar, used as a user does.
-    void theTitleStripMovesAndMinimisesTheWindow_data()
+    // Last: the program's own title strip, where the desktop draws no title bar, seen and used as a user
+    // does a desktop's title bar: it shows the title, Tab never stops on it, it moves and minimises.
+    void theTitleStripWorksAsATitleBar_data()
     {
         QTest::addColumn<QString>("how");
+        QTest::newRow("the title, Morvellan, is written on it") << "title";
+        QTest::newRow("Tab goes round the fields as on X11, never to its buttons") << "tab";
         QTest::newRow("dragging the title moves the window") << "drag";
         QTest::newRow("the minimise button, second from the right, minimises it") << "minimise";
     }
 
-    void theTitleStripMovesAndMinimisesTheWindow()
+    void theTitleStripWorksAsATitleBar()
     {
         QFETCH(QString, how);
         if (desktop.drawsTitleBars()) {
@@ -313,7 +316,44 @@ private slots:
         std::optional<QRect> before;
         QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*frame)).has_value(); }), "the frame shows on the screen");
         const int strip = before->top() + TitleStrip::kHeight / 2;
-        if (how == QLatin1String("drag")) {
+        if (how == QLatin1String("title")) {
+            // the letters on the screen between the icon and the buttons: all that differs from the
+            // strip's own colour there, as wide as the title set in the strip's bold face
+            const QImage screen = Screen();
+            const QRect between(before->left() + TitleStrip::kHeight, before->top(),
+                                before->width() - 3 * TitleStrip::kHeight, TitleStrip::kHeight);
+            const QRgb background = screen.pixel(between.topLeft() + QPoint(1, 1));
+            QRect ink;
+            for (int y = between.top(); y <= between.bottom(); ++y) {
+                for (int x = between.left(); x <= between.right(); ++x) {
+                    if (screen.pixel(x, y) != background) {
+                        ink |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            QFont bold = frame->titleStrip()->font();
+            bold.setBold(true);
+            const QRect title = QFontMetrics(bold).tightBoundingRect(QStringLiteral("Morvellan"));
+            QVERIFY2(!ink.isEmpty(), "the strip shows no title");
+            QVERIFY2(qAbs(ink.width() - title.width()) <= 3 && qAbs(ink.height() - title.height()) <= 3,
+                     qPrintable(QStringLiteral("the strip shows %1x%2 px of letters, not Morvellan's %3x%4")
+                                    .arg(ink.width()).arg(ink.height()).arg(title.width()).arg(title.height())));
+        } else if (how == QLatin1String("tab")) {
+            // from the film length through every field and round to it, with the keyboard's Tab
+            const auto focused = [] {
+                const QWidget* focus = QApplication::focusWidget();
+                return focus != nullptr ? focus->objectName() : QStringLiteral("nothing");
+            };
+            QTRY_VERIFY(shown->isActiveWindow());
+            window->ComboBox1->setFocus(Qt::OtherFocusReason);
+            QTRY_COMPARE(focused(), QStringLiteral("ComboBox1"));
+            for (const QString& next : kTabOrderFromTheFilmLength) {
+                QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Tab")}), 0);
+                QTRY_COMPARE(focused(), next);
+            }
+            QVERIFY(!(shown->windowState() & Qt::WindowMinimized));
+            QCOMPARE(window->Edit5->text(), QStringLiteral("5346"));
+        } else if (how == QLatin1String("drag")) {
             const QPoint from(before->center().x() - 60, strip);
             const QPoint to = from + QPoint(70, 50);
             auto at = [](QPoint point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };

@@ -378,10 +378,7 @@ private slots:
 
     void tabRunsThroughTheFieldsAndWraps()
     {
-        const QStringList forward{"ComboBox3",  "ComboBox2", "ComboBox4", "ComboBox5", "ComboBox6",
-                                  "ComboBox7",  "ComboBox8", "ComboBox11", "ComboBox9", "ComboBox10",
-                                  "Bonus",      "Edit5",     "PocetDVD",  "ComboBox12", "ComboBox1"};
-        for (const QString& name : forward) {
+        for (const QString& name : testing::kTabOrderFromTheFilmLength) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
         }

@@ -157,7 +157,8 @@ private slots:
     }
 
     // A figure with the desktop's decimal separator is read, and a recompute keeps it in the window
-    // colour: a comma figure on a Slovak desktop is as good as a point figure in the C locale.
+    // colour: a comma figure on a Slovak desktop is as good as a point figure in the C locale. Alt+K
+    // copies the video bitrate in kbit/s from it, truncated (6000000.5 / 1024 = 5859.38).
     void pastedFiguresUseTheDesktopsDecimalSeparator_data()
     {
         QTest::addColumn<QString>("locale");
@@ -190,6 +191,11 @@ private slots:
         QCOMPARE(platform->warnings, QStringList{});
         QCOMPARE(window->Edit5->text(), result);
         QCOMPARE(VideoBackground(*window), videoRed ? kRed : QGuiApplication::palette().color(QPalette::Base));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text() != QLatin1String("before") || !platform->errors.isEmpty());
+        QVERIFY2(platform->errors.isEmpty(), qPrintable(QStringLiteral("Alt+K reported: ") + platform->errors.join(u'|')));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5859"));
     }
 
     void enterInBonusWithAnEmptyMenuLengthWarnsTwice_data()
