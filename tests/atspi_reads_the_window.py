@@ -23,7 +23,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 import pyatspi
 from gi.repository import GLib
 
-from atspi_tree import text_of, walk
+from atspi_tree import running, text_of, walk
 
 # (role, name) of every control a user reaches; the combo boxes and the spin box show their text as
 # the text field inside them.
@@ -141,120 +141,114 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     environment = {k: v for k, v in os.environ.items() if k.lower() != "no_proxy"}
     environment["http_proxy"] = "http://127.0.0.1:%d" % server.server_address[1]
-    tool = subprocess.Popen([program], env=environment)
-    try:
-        application = find_application()
-        if not check(application is not None, "the window never appeared on the accessibility bus"):
-            return
-        controls = controls_by_name(application)
-        windows = [o for o in application if o is not None]
-        check([(w.getRoleName(), w.name) for w in windows] == [("frame", "Morvellan")],
-              "the application shows %s, not one frame named Morvellan" % [(w.getRoleName(), w.name) for w in windows])
-        # one window, not a window inside a window: no window named Morvellan holds controls below it
-        # (the header panel, a frame by its border, is named Morvellan too, and holds nothing)
-        inner = [(o.getRoleName(), o.childCount) for o in walk(windows[0]) if o.name == "Morvellan"][1:] if windows else []
-        check(not any(role == "frame" and children > 0 for role, children in inner),
-              "the window holds a window: %s" % inner)
-
-        # every field by its own name, in its role, with its text as its value
-        for role, name, text in FIELDS:
-            control = controls.get(name)
-            if check(control is not None, "no control named %r" % name):
-                check(control.getRoleName() == role, "%r is a %s, not a %s" % (name, control.getRoleName(), role))
-                check(text_of(control) == text, "%r reads %r, not %r" % (name, text_of(control), text))
-        for name in BUTTONS + (STRIP_BUTTONS if OWN_STRIP else []):
-            control = controls.get(name)
-            if check(control is not None, "no button named %r" % name):
-                check(control.getRoleName() in PUSH_BUTTON, "%r is a %s" % (name, control.getRoleName()))
-        if OWN_STRIP and controls.get(STRIP_BUTTONS[1]) is not None:
-            # the strip reads as a title bar does: the title shown, its buttons pressed but never focused,
-            # so that Tab goes round the form's fields as where the desktop draws the title bar
-            strip = controls[STRIP_BUTTONS[1]].parent
-            titles = [o.name for o in strip if o is not None and o.getRoleName() == "label"
-                      and o.getState().contains(pyatspi.STATE_SHOWING)]
-            check(titles == [TITLE], "the title strip shows %r, not the title %r" % (titles, TITLE))
-            for name in STRIP_BUTTONS:
-                if controls.get(name) is not None:
-                    check(not controls[name].getState().contains(pyatspi.STATE_FOCUSABLE),
-                          "the title strip's %r takes the focus" % name)
-        gauge = controls.get(GAUGE)
-        if check(gauge is not None, "no pie named %r" % GAUGE):
-            check(gauge.getRoleName() == "progress bar", "the pie is a %s" % gauge.getRoleName())
-            value = gauge.queryValue()
-            check((value.minimumValue, value.maximumValue) == (0, 100),
-                  "the pie runs %s ... %s" % (value.minimumValue, value.maximumValue))
-            check(gauge_value(gauge) == 89, "the pie reads %s, not 89" % gauge_value(gauge))
-        everything = len(FIELDS) + len(BUTTONS) + 1 + (len(STRIP_BUTTONS) if OWN_STRIP else 0)
-        check(len(controls) == everything, "%d named controls, not %d: %s" % (len(controls), everything, sorted(controls)))
-        if failures:
-            return
-
-        # a length of 45 minutes and Enter, typed with real keys: the result and the fill are announced
-        heard = []
-
-        def listen(event):
-            source = event.source
-            heard.append((str(event.type), source.name if source is not None else None))
-
-        kinds = ["object:text-changed", "object:property-change:accessible-value",
-                 "object:property-change:accessible-name"]
-        pyatspi.Registry.registerEventListener(listen, *kinds)
-
-        def type_keys():
-            if "WAYLAND_DISPLAY" not in os.environ:  # under Wayland the compositor gives a new window the keys
-                subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Morvellan$",
-                                "windowfocus", "--sync"], check=True, timeout=10)
-            subprocess.run(["xdotool", "type", "--delay", "100", "4"], check=True, timeout=10)
-            subprocess.run(["xdotool", "key", "--delay", "100", "Return"], check=True, timeout=10)
-            return False
-
-        def announced():
-            result = any(kind.startswith("object:text-changed:insert") and name == "Výsledok v megabajtoch"
-                         for kind, name in heard)
-            fill = any(kind == "object:property-change:accessible-value" and name == GAUGE for kind, name in heard)
-            return result and fill
-
-        started = time.monotonic()
-
-        def stop_when_heard():
-            if announced() or time.monotonic() - started > 20:
-                pyatspi.Registry.stop()
-                return False
-            return True
-
-        GLib.timeout_add(300, type_keys)
-        GLib.timeout_add(100, stop_when_heard)
-        pyatspi.Registry.start()
-        pyatspi.Registry.deregisterEventListener(listen, *kinds)
-
-        check(any(kind.startswith("object:text-changed:insert") and name == "Výsledok v megabajtoch" for kind, name in heard),
-              "the new result was not announced; heard %s" % heard)
-        check(any(kind == "object:property-change:accessible-value" and name == GAUGE for kind, name in heard),
-              "the new fill was not announced; heard %s" % heard)
-        # 45 min of 6000000 bit/s video and 224 kbit/s audio: 1931.19 + 73.83 MB, 2005 of 4460 MB is 44 %
-        check(text_of(controls["Dĺžka videa v minútach"]) == "45", "the length reads %r" % text_of(controls["Dĺžka videa v minútach"]))
-        check(text_of(controls["Výsledok v megabajtoch"]) == "2005", "the result reads %r, not 2005" % text_of(controls["Výsledok v megabajtoch"]))
-        check(gauge_value(gauge) == 44, "the pie reads %s, not 44" % gauge_value(gauge))
-        check(any(o.getRoleName() == "label" and o.name == "44%" for o in walk(application)),
-              "no label reads 44%")
-
-        # the version check, answered by the server: the HTTP module is found where the program looks
-        press_with_the_space_bar(controls[GLOBE])
-        deadline = time.monotonic() + 30  # the fetch gives up after 10 s at most
-        while not dialog_texts(application) and time.monotonic() < deadline:
-            time.sleep(0.2)
-        time.sleep(0.5)  # the dialog's labels come with it, a moment apart at most
-        said = dialog_texts(application)
-        check(NOTHING_NEWER in said, "the version check says %r, not %r; the server was asked for %s"
-              % (said, NOTHING_NEWER, UpdateServer.asked or "nothing"))
-    finally:
-        server.shutdown()
-        tool.terminate()
+    with running([program], env=environment):
         try:
-            tool.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            tool.kill()
-            tool.wait()
+            application = find_application()
+            if not check(application is not None, "the window never appeared on the accessibility bus"):
+                return
+            controls = controls_by_name(application)
+            windows = [o for o in application if o is not None]
+            check([(w.getRoleName(), w.name) for w in windows] == [("frame", "Morvellan")],
+                  "the application shows %s, not one frame named Morvellan" % [(w.getRoleName(), w.name) for w in windows])
+            # one window, not a window inside a window: no window named Morvellan holds controls below it
+            # (the header panel, a frame by its border, is named Morvellan too, and holds nothing)
+            inner = [(o.getRoleName(), o.childCount) for o in walk(windows[0]) if o.name == "Morvellan"][1:] if windows else []
+            check(not any(role == "frame" and children > 0 for role, children in inner),
+                  "the window holds a window: %s" % inner)
+
+            # every field by its own name, in its role, with its text as its value
+            for role, name, text in FIELDS:
+                control = controls.get(name)
+                if check(control is not None, "no control named %r" % name):
+                    check(control.getRoleName() == role, "%r is a %s, not a %s" % (name, control.getRoleName(), role))
+                    check(text_of(control) == text, "%r reads %r, not %r" % (name, text_of(control), text))
+            for name in BUTTONS + (STRIP_BUTTONS if OWN_STRIP else []):
+                control = controls.get(name)
+                if check(control is not None, "no button named %r" % name):
+                    check(control.getRoleName() in PUSH_BUTTON, "%r is a %s" % (name, control.getRoleName()))
+            if OWN_STRIP and controls.get(STRIP_BUTTONS[1]) is not None:
+                # the strip reads as a title bar does: the title shown, its buttons pressed but never focused,
+                # so that Tab goes round the form's fields as where the desktop draws the title bar
+                strip = controls[STRIP_BUTTONS[1]].parent
+                titles = [o.name for o in strip if o is not None and o.getRoleName() == "label"
+                          and o.getState().contains(pyatspi.STATE_SHOWING)]
+                check(titles == [TITLE], "the title strip shows %r, not the title %r" % (titles, TITLE))
+                for name in STRIP_BUTTONS:
+                    if controls.get(name) is not None:
+                        check(not controls[name].getState().contains(pyatspi.STATE_FOCUSABLE),
+                              "the title strip's %r takes the focus" % name)
+            gauge = controls.get(GAUGE)
+            if check(gauge is not None, "no pie named %r" % GAUGE):
+                check(gauge.getRoleName() == "progress bar", "the pie is a %s" % gauge.getRoleName())
+                value = gauge.queryValue()
+                check((value.minimumValue, value.maximumValue) == (0, 100),
+                      "the pie runs %s ... %s" % (value.minimumValue, value.maximumValue))
+                check(gauge_value(gauge) == 89, "the pie reads %s, not 89" % gauge_value(gauge))
+            everything = len(FIELDS) + len(BUTTONS) + 1 + (len(STRIP_BUTTONS) if OWN_STRIP else 0)
+            check(len(controls) == everything, "%d named controls, not %d: %s" % (len(controls), everything, sorted(controls)))
+            if failures:
+                return
+
+            # a length of 45 minutes and Enter, typed with real keys: the result and the fill are announced
+            heard = []
+
+            def listen(event):
+                source = event.source
+                heard.append((str(event.type), source.name if source is not None else None))
+
+            kinds = ["object:text-changed", "object:property-change:accessible-value",
+                     "object:property-change:accessible-name"]
+            pyatspi.Registry.registerEventListener(listen, *kinds)
+
+            def type_keys():
+                if "WAYLAND_DISPLAY" not in os.environ:  # under Wayland the compositor gives a new window the keys
+                    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Morvellan$",
+                                    "windowfocus", "--sync"], check=True, timeout=10)
+                subprocess.run(["xdotool", "type", "--delay", "100", "4"], check=True, timeout=10)
+                subprocess.run(["xdotool", "key", "--delay", "100", "Return"], check=True, timeout=10)
+                return False
+
+            def announced():
+                result = any(kind.startswith("object:text-changed:insert") and name == "Výsledok v megabajtoch"
+                             for kind, name in heard)
+                fill = any(kind == "object:property-change:accessible-value" and name == GAUGE for kind, name in heard)
+                return result and fill
+
+            started = time.monotonic()
+
+            def stop_when_heard():
+                if announced() or time.monotonic() - started > 20:
+                    pyatspi.Registry.stop()
+                    return False
+                return True
+
+            GLib.timeout_add(300, type_keys)
+            GLib.timeout_add(100, stop_when_heard)
+            pyatspi.Registry.start()
+            pyatspi.Registry.deregisterEventListener(listen, *kinds)
+
+            check(any(kind.startswith("object:text-changed:insert") and name == "Výsledok v megabajtoch" for kind, name in heard),
+                  "the new result was not announced; heard %s" % heard)
+            check(any(kind == "object:property-change:accessible-value" and name == GAUGE for kind, name in heard),
+                  "the new fill was not announced; heard %s" % heard)
+            # 45 min of 6000000 bit/s video and 224 kbit/s audio: 1931.19 + 73.83 MB, 2005 of 4460 MB is 44 %
+            check(text_of(controls["Dĺžka videa v minútach"]) == "45", "the length reads %r" % text_of(controls["Dĺžka videa v minútach"]))
+            check(text_of(controls["Výsledok v megabajtoch"]) == "2005", "the result reads %r, not 2005" % text_of(controls["Výsledok v megabajtoch"]))
+            check(gauge_value(gauge) == 44, "the pie reads %s, not 44" % gauge_value(gauge))
+            check(any(o.getRoleName() == "label" and o.name == "44%" for o in walk(application)),
+                  "no label reads 44%")
+
+            # the version check, answered by the server: the HTTP module is found where the program looks
+            press_with_the_space_bar(controls[GLOBE])
+            deadline = time.monotonic() + 30  # the fetch gives up after 10 s at most
+            while not dialog_texts(application) and time.monotonic() < deadline:
+                time.sleep(0.2)
+            time.sleep(0.5)  # the dialog's labels come with it, a moment apart at most
+            said = dialog_texts(application)
+            check(NOTHING_NEWER in said, "the version check says %r, not %r; the server was asked for %s"
+                  % (said, NOTHING_NEWER, UpdateServer.asked or "nothing"))
+        finally:
+            server.shutdown()
 
 
 if __name__ == "__main__":

@@ -30,6 +30,17 @@ const QPoint kGlobe(36, 292); // the version check's button, in the window's own
 const QStringList kFaultWords{"invalid pointer", "free()", "double free", "corrupted", "Segmentation fault",
                               "Aborted", "AddressSanitizer", "LeakSanitizer", "runtime error:"};
 
+// An ended program ended cleanly: status 0 and no word of a fault in what it said on its error output.
+void EndedCleanly(const QProcess& program, const QString& errors)
+{
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0,
+             qPrintable(QStringLiteral("exit status %1; it said: %2").arg(program.exitCode()).arg(errors)));
+    for (const QString& word : kFaultWords) {
+        QVERIFY2(!errors.contains(word), qPrintable(errors));
+    }
+}
+
 // The program's window on the screen, title bar included, once the desktop has settled it: the same
 // place and size on two screenshots a moment apart (a compositor may animate a new window in).
 std::optional<QRect> SettledWindow(qint64 pid, const Desktop& desktop, const QImage& before)
@@ -145,12 +156,7 @@ private slots:
                                  .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())
                                  .arg(active, errors)));
         }
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0,
-                 qPrintable(QStringLiteral("exit status %1; it said: %2").arg(program.exitCode()).arg(errors)));
-        for (const QString& word : kFaultWords) {
-            QVERIFY2(!errors.contains(word), qPrintable(errors));
-        }
+        EndedCleanly(program, errors); // last: a failure returns from it
     }
 
     // The globe is clicked and the update server (a proxy on 127.0.0.1 that takes the request and never
@@ -201,12 +207,7 @@ private slots:
             program.waitForFinished();
             QFAIL(qPrintable(QStringLiteral("the program is still running; it said: %1").arg(errors)));
         }
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0,
-                 qPrintable(QStringLiteral("exit status %1; it said: %2").arg(program.exitCode()).arg(errors)));
-        for (const QString& word : kFaultWords) {
-            QVERIFY2(!errors.contains(word), qPrintable(errors));
-        }
+        EndedCleanly(program, errors); // last: a failure returns from it
     }
 
     void theCompositorHearsTheDesktopFilesName()

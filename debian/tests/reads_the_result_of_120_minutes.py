@@ -16,7 +16,7 @@ import pyatspi
 
 # the source tree's test helpers, which autopkgtest runs beside
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from atspi_tree import text_of, walk  # noqa: E402
+from atspi_tree import running, text_of, walk  # noqa: E402
 
 LENGTH = "Dĺžka videa v minútach"
 RESULT = "Výsledok v megabajtoch"
@@ -42,8 +42,7 @@ def wait_for(field, wanted, timeout=20.0):
 
 
 def main():
-    program = subprocess.Popen([sys.argv[1]])
-    try:
+    with running([sys.argv[1]]):
         fields = named_fields()
         if fields is None:
             print("FAIL: the window's length and result fields never appeared on the accessibility bus")
@@ -66,13 +65,6 @@ def main():
             return 1
         print("PASS: 120 minutes typed, 5346 MB read back")
         return 0
-    finally:
-        program.terminate()
-        try:
-            program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
 
 
 if __name__ == "__main__":

@@ -24,9 +24,9 @@ class Platform;
 
 // The tool's one window. Its controls carry all the state; the handlers, named after the first
 // control they serve and the event, carry all the work. This file's .cpp wires the handlers and holds
-// them; the controls are made in controls_table.cpp, the window placed by placement.cpp, the results
-// worded for a screen reader in spoken_results.cpp and the controls bound to the recompute cycle in
-// window_recompute.cpp.
+// them; the controls are made in controls_table.cpp, the window placed by placement.cpp and the controls
+// bound to the recompute cycle in window_recompute.cpp; the results are worded for a screen reader in
+// window/accessibility/spoken_results.cpp.
 class TCalculator : public QWidget {
     Q_OBJECT
 

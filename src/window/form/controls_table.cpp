@@ -209,7 +209,7 @@ void TCalculator::createControls()
     // One row per control: its object name; the name a screen reader says, in full words with their
     // diacritics (speech reads "Dlzka" as "dlska" and "(bit/s)" as brackets and a slash), or none where
     // what it shows names it; and its place in the Tab order, or 0. The buttons are tab stops only while
-    // a screen reader is active (keyboard_reach.cpp); they then stand beside the box they act on.
+    // a screen reader is active (window/accessibility/keyboard_reach.cpp); they then stand beside the box they act on.
     // docs/accessibility.md lists the same rows.
     struct Row {
         QWidget* control;

@@ -8,7 +8,8 @@
 namespace morvellan {
 
 // A button that shows its raised border at rest, or, when flat, only while the mouse is over it. Whether
-// the keyboard reaches it is the window's to say (keyboard_reach.h). A picture and a caption sit side by side, the pair centred.
+// the keyboard reaches it is the window's to say (window/accessibility/keyboard_reach.h). A picture and a
+// caption sit side by side, the pair centred.
 // "&" in the caption marks the access key: Alt with that letter clicks it, in either case.
 class SpeedButton : public QToolButton {
     Q_OBJECT
