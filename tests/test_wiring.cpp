@@ -192,7 +192,10 @@ private slots:
         QCOMPARE(window->Edit5->text(), result);
         QCOMPARE(VideoBackground(*window), videoRed ? kRed : QGuiApplication::palette().color(QPalette::Base));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        // the access key works in the active window: the context menu gives the activation back
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(window->focusWidget() != nullptr);
+        QTest::keyClick(window->focusWidget(), Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(QGuiApplication::clipboard()->text() != QLatin1String("before") || !platform->errors.isEmpty());
         QVERIFY2(platform->errors.isEmpty(), qPrintable(QStringLiteral("Alt+K reported: ") + platform->errors.join(u'|')));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5859"));
