@@ -664,9 +664,13 @@ private slots:
         // the wheel turned over the box on the X server, which may move the focus
         int turned = 0;
         EventCounter counter(target, QEvent::Wheel, turned);
-        const QPoint inside = target->mapToGlobal(target->rect().center());
+        // aimed within the window: the window manager may still be moving a new window into place, and
+        // where the window lies on the screen is known only to the X server until the move is reported
+        const QPoint inside = target->mapTo(target->window(), target->rect().center());
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("mousemove"), QString::number(inside.x()), QString::number(inside.y()),
+                                   {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                    QString::number(target->window()->winId()), QString::number(inside.x()),
+                                    QString::number(inside.y()),
                                     QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(notches)),
                                     QStringLiteral("--delay"), QStringLiteral("50"),
                                     notches > 0 ? QStringLiteral("4") : QStringLiteral("5")}),
