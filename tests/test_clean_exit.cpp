@@ -146,11 +146,12 @@ private slots:
         const bool ended = program.waitForFinished(15000);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         if (!ended) {
-            program.kill();
-            program.waitForFinished();
+            // asked while the program still runs: once it is killed no window of its own can be active
             const QString active = desktop.x11() ? Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"),
                                                                                  QStringLiteral("getwindowname")}).trimmed()
                                                  : QStringLiteral("(not known under Wayland)");
+            program.kill();
+            program.waitForFinished();
             QFAIL(qPrintable(QStringLiteral("the program, seen at %1,%2 %3x%4, is still running, the active window "
                                             "\"%5\"; it said: %6")
                                  .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())
