@@ -7,16 +7,24 @@
 // memory. Under Wayland the compositor must also have heard the program's app id, the desktop file's
 // name, by which GNOME and KDE show its icon and name. And a close while the version check waits for
 // its server ends the program as cleanly, within the fetch's time limit.
+// On an X server without a window manager (tests/under_window_manager.sh --bare), where nothing
+// activates the window until the test does, its first paint is lost on purpose, as mutter under X11
+// now and then loses it: the window must show whole again once it first becomes active.
 
 #include "desktop_session.h"
 #include "update/version_check.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
+
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 using namespace morvellan::testing;
 
@@ -68,6 +76,53 @@ std::optional<QRect> SettledWindow(qint64 pid, const Desktop& desktop, const QIm
     return std::nullopt;
 }
 
+// A window's pixels as the X server holds them, whatever covers it.
+QImage WindowOnX11(const QString& windowId)
+{
+    QProcess import;
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), windowId, QStringLiteral("png:-")});
+    import.waitForFinished(30000);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of two pictures of one size differ; all of them where the sizes differ.
+qsizetype DifferingPixels(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size()) {
+        return qsizetype(qMax(one.width(), other.width())) * qMax(one.height(), other.height());
+    }
+    qsizetype differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            differing += one.pixel(x, y) != other.pixel(x, y);
+        }
+    }
+    return differing;
+}
+
+// Paints an X11 window black from another client, as a lost paint leaves it: the X server sends the
+// window no Expose, so its program is not told.
+bool PaintBlackBehindItsBack(const QString& windowId)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const auto window = static_cast<xcb_window_t>(windowId.toULong());
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    const uint32_t black = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->black_pixel;
+    xcb_create_gc(connection, gc, window, XCB_GC_FOREGROUND, &black);
+    const xcb_rectangle_t whole{0, 0, 4096, 4096};
+    xcb_poly_fill_rectangle(connection, window, gc, 1, &whole);
+    xcb_free_gc(connection, gc);
+    // a round trip: the server has drawn it before the answer comes
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    const bool drawn = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return drawn;
+}
+
 } // namespace
 
 class TestCleanExit : public QObject {
@@ -75,11 +130,12 @@ class TestCleanExit : public QObject {
 
     const Desktop desktop = CurrentDesktop();
     const QString programPath = qEnvironmentVariable("MORVELLAN_PROGRAM");
+    const bool noWindowManager = qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER");
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!desktop.name.isEmpty(), "runs under tests/under_desktop.sh");
+        QVERIFY2(!desktop.name.isEmpty() || noWindowManager, "runs under tests/under_desktop.sh or under_window_manager.sh --bare");
         QVERIFY2(QFile::exists(programPath), "MORVELLAN_PROGRAM names the program");
         QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
     }
@@ -209,6 +265,52 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("the program is still running; it said: %1").arg(errors)));
         }
         EndedCleanly(program, errors); // last: a failure returns from it
+    }
+
+    void aLostFirstPaintIsMadeGoodWhenTheWindowFirstBecomesActive()
+    {
+        if (!noWindowManager) {
+            QSKIP("a window manager activates the window as it maps it, before a test can lose its paint");
+        }
+        QProcess program;
+        program.start(programPath, {});
+        QVERIFY(program.waitForStarted());
+        const auto ended = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+        });
+        QString id;
+        QVERIFY2(Within(20000, [&] {
+                     id = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                          QStringLiteral("--pid"), QString::number(program.processId())})
+                              .section(QLatin1Char('\n'), 0, 0);
+                     return !id.isEmpty();
+                 }),
+                 "the window maps");
+        // painted: the same pixels a moment apart, and most of them not black
+        QImage painted;
+        QImage black;
+        QVERIFY2(Within(20000, [&] {
+                     const QImage before = painted;
+                     painted = WindowOnX11(id);
+                     black = QImage(painted.size(), QImage::Format_RGB32);
+                     black.fill(Qt::black);
+                     return !painted.isNull() && painted == before &&
+                            DifferingPixels(painted, black) > painted.width() * painted.height() / 2;
+                 }),
+                 "the window is painted");
+
+        QVERIFY(PaintBlackBehindItsBack(id));
+        QTest::qWait(500);
+        QCOMPARE(DifferingPixels(WindowOnX11(id), black), 0); // lost, and the program not told
+        // made the active window as a window manager makes it: the keyboard's focus given to it
+        QCOMPARE(Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}), 0);
+        // all of it back, but for the focused box, which now shows its frame and caret
+        const qsizetype allowed = painted.width() * painted.height() / 100;
+        qsizetype differing = 0;
+        QVERIFY2(Within(10000, [&] { return (differing = DifferingPixels(WindowOnX11(id), painted)) <= allowed; }),
+                 qPrintable(QStringLiteral("%1 of the window's %2 pixels differ from its first paint once active")
+                                .arg(differing).arg(painted.width() * painted.height())));
     }
 
     void theCompositorHearsTheDesktopFilesName()

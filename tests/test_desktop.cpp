@@ -16,7 +16,9 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QWindow>
 
@@ -27,11 +29,11 @@ using namespace morvellan::testing;
 
 namespace {
 
-// Where a window lies on the screen, found by its top rows pixel for pixel (its title and header, which
-// no caret, focus or hover changes); a compositor does not tell a Wayland client where its window is.
-std::optional<QRect> FindOnScreen(QWidget& window, int rows = 36)
+// Where a window lies on the screen, found by a part of it pixel for pixel; a compositor does not tell a
+// Wayland client where its window is.
+std::optional<QRect> FindOnScreen(QWidget& window, const QRect& part)
 {
-    const QImage picture = window.grab(QRect(0, 0, window.width(), rows)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = window.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage screen = Screen();
     if (picture.isNull() || screen.isNull()) {
         return std::nullopt;
@@ -45,11 +47,18 @@ std::optional<QRect> FindOnScreen(QWidget& window, int rows = 36)
                 }
             }
             if (same) {
-                return QRect(QPoint(x, y), window.size());
+                return QRect(QPoint(x, y) - part.topLeft(), window.size());
             }
         }
     }
     return std::nullopt;
+}
+
+// Where a window lies on the screen, found by its top rows: its title and header, which no caret, focus or
+// hover changes.
+std::optional<QRect> FindOnScreen(QWidget& window, int rows = 36)
+{
+    return FindOnScreen(window, QRect(0, 0, window.width(), rows));
 }
 
 // The value of one X11 property of a window, as xprop writes it.
@@ -301,6 +310,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("the title, Morvellan, is written on it") << "title";
         QTest::newRow("Tab goes round the fields as on X11, never to its buttons") << "tab";
+        QTest::newRow("the pointer resting on minimise and close shows their Slovak names") << "tooltips";
         QTest::newRow("dragging the title moves the window") << "drag";
         QTest::newRow("the minimise button, second from the right, minimises it") << "minimise";
     }
@@ -374,6 +384,49 @@ private slots:
             QVERIFY2(Within(10000, moved), "the frame shows elsewhere after the drag");
             QCOMPARE(after->topLeft(), before->topLeft() + (to - from));
             QCOMPARE(after->size(), before->size());
+        } else if (how == QLatin1String("tooltips")) {
+            // the buttons are square, as high as the strip less a margin, the close button rightmost
+            const QList<std::pair<int, QString>> buttons{{2, QStringLiteral("Minimalizovať")}, {1, QStringLiteral("Zavrieť")}};
+            // the pointer back at rest however the row ends, so that no tooltip or hover is left for the next
+            const auto pointerBack = qScopeGuard([] {
+                Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())});
+            });
+            for (const auto& [fromTheRight, name] : buttons) {
+                const QPoint button(before->right() - fromTheRight * TitleStrip::kHeight + TitleStrip::kHeight / 2, strip);
+                // onto the button and on within it: a nested compositor tells the window of the pointer's
+                // arrival first, and a tooltip waits for the pointer to move over the button
+                QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
+                                  QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
+                                  QString::number(button.x() + 1), QString::number(button.y() + 1),
+                                  QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
+                                  QString::number(button.x() + 2), QString::number(button.y() + 2)}),
+                         0);
+                // a tooltip deletes itself once hidden: looked for afresh each time
+                const auto visibleTooltip = []() -> QLabel* {
+                    for (QWidget* widget : QApplication::topLevelWidgets()) {
+                        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible()) {
+                            return qobject_cast<QLabel*>(widget);
+                        }
+                    }
+                    return nullptr;
+                };
+                QString read = QStringLiteral("(no tooltip)");
+                const auto tipShown = [&] {
+                    QLabel* tip = visibleTooltip();
+                    if (tip == nullptr) {
+                        return false;
+                    }
+                    read = tip->text();
+                    // and on the screen: the right half within its border, clear of the pointer, which the
+                    // compositor draws on its left
+                    return tip->text() == name &&
+                           FindOnScreen(*tip, QRect(tip->width() / 2, 2, tip->width() / 2 - 2, tip->height() - 4)).has_value();
+                };
+                QVERIFY2(Within(10000, tipShown),
+                         qPrintable(QStringLiteral("the tooltip shown reads \"%1\", not \"%2\"").arg(read, name)));
+                QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
+                QVERIFY2(Within(10000, [&] { return visibleTooltip() == nullptr; }), "the tooltip goes when the pointer leaves");
+            }
         } else {
             const int minimiseRequests = RequestsReceived("set_minimized");
             // the buttons are square, as high as the strip less a margin, the close button rightmost

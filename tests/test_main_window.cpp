@@ -304,8 +304,9 @@ private slots:
     }
 
     // The captions are laid out once and drawn from that layout: each must look, pixel for pixel, as a
-    // plain label with its text, font and colours draws it, and take the same size; so must a caption
-    // given a new text.
+    // plain label with its text, font and colours draws it at the size its whole text takes, and take
+    // that size in the window; so must a caption given a new text. The bold caption is made bold after
+    // it was first laid out: it must show its whole text in the bold face, closing parenthesis included.
     void captionsLookAsPlainLabelsDrawThem()
     {
         const auto sameAsPlainLabel = [](CaptionLabel* caption) {
@@ -313,8 +314,11 @@ private slots:
             plain.setFont(caption->font());
             plain.setPalette(caption->palette());
             plain.setAutoFillBackground(caption->autoFillBackground());
-            plain.resize(caption->size());
+            plain.adjustSize();
             QCOMPARE(caption->sizeHint(), plain.sizeHint());
+            QVERIFY2(caption->size() == plain.size(),
+                     qPrintable(QStringLiteral("\"%1\" shown %2 px wide, its whole text takes %3")
+                                    .arg(caption->text()).arg(caption->width()).arg(plain.width())));
             QVERIFY2(caption->grab().toImage() == plain.grab().toImage(), qPrintable(caption->text()));
         };
         const auto captions = window->findChildren<CaptionLabel*>();

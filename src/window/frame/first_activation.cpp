@@ -24,7 +24,12 @@ protected:
     {
         if (watched == &window_ && event->type() == QEvent::WindowActivate) {
             window_.removeEventFilter(this);
+            // every widget in it: the window's own update repaints only what its opaque children leave
+            // uncovered, taking their pixels to be still on the screen
             window_.update();
+            for (QWidget* child : window_.findChildren<QWidget*>()) {
+                child->update();
+            }
             deleteLater();
         }
         return false;
