@@ -5,7 +5,8 @@
 
 // The three number texts every part of the tool uses: reading a decimal, writing a figure, reading
 // an integer. All of them are exact: a decimal text is rounded once, correctly, to the extended
-// format, and a figure is written from its exact binary value.
+// format, and a figure is written from its exact binary value. Each has a file of its own:
+// decimal_text.cpp, figure_text.cpp, integer_text.cpp.
 
 #include "extended.h"
 

@@ -99,7 +99,6 @@ public:
     // ComboBox1 ... ComboBox11, in the order of Parameter.
     QList<CompletingComboBox*> parameterBoxes() const;
 
-    Platform& platform() const { return platform_; }
     char decimalSeparator() const;
 
 signals:

@@ -20,7 +20,6 @@ public:
     explicit PieGauge(QWidget* parent = nullptr);
 
     int maximum() const { return maximum_; }
-    int progress() const { return progress_; }
     QColor foreColour() const { return fore_; }
     int percent() const;
 

@@ -17,6 +17,7 @@ namespace {
 
 const char* const kWantedTextColour = "morvellanWantedTextColour"; // the fixed colour a control was given
 const char* const kRepainted = "morvellanTextRepainted"; // the desktop's text colour was replaced by a variant
+constexpr double kReadableContrast = 4.5; // the WCAG AA figure for normal text
 
 double Linear(double channel)
 {
@@ -45,8 +46,7 @@ void PaintText(QWidget* control, const QColor& colour)
     control->setPalette(palette);
 }
 
-} // namespace
-
+// The relative luminance of a colour (0 black ... 1 white) and the contrast ratio of two (1 ... 21).
 double RelativeLuminance(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
@@ -60,11 +60,14 @@ double ContrastRatio(const QColor& first, const QColor& second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// A palette whose window text is lighter than its window.
 bool IsDarkPalette(const QPalette& palette)
 {
     return RelativeLuminance(palette.color(QPalette::WindowText)) > RelativeLuminance(palette.color(QPalette::Window));
 }
 
+// The colour of the same hue and saturation nearest in lightness to wanted that reaches the readable
+// contrast against background; wanted itself when it already does.
 QColor ReadableVariant(const QColor& wanted, const QColor& background)
 {
     if (ContrastRatio(wanted, background) >= kReadableContrast) {
@@ -89,17 +92,9 @@ QColor ReadableVariant(const QColor& wanted, const QColor& background)
     return RelativeLuminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-QColor ReadableOn(const QColor& wanted, const QColor& background)
-{
-    return IsDarkPalette(QGuiApplication::palette()) ? ReadableVariant(wanted, background) : wanted;
-}
-
-void SetReadableTextColour(QWidget* control, const QColor& wanted)
-{
-    control->setProperty(kWantedTextColour, wanted);
-    PaintText(control, ReadableOn(wanted, control->palette().color(control->backgroundRole())));
-}
-
+// Paints the control's text (its fixed colour, or the desktop's) readable against its present
+// background. On a light desktop palette a control keeps its colours, or gets back the ones it had
+// before the desktop was dark.
 void KeepTextReadable(QWidget* control)
 {
     const bool dark = IsDarkPalette(QGuiApplication::palette());
@@ -113,6 +108,19 @@ void KeepTextReadable(QWidget* control)
         control->setProperty(kRepainted, true);
     }
     PaintText(control, painted);
+}
+
+} // namespace
+
+QColor ReadableOn(const QColor& wanted, const QColor& background)
+{
+    return IsDarkPalette(QGuiApplication::palette()) ? ReadableVariant(wanted, background) : wanted;
+}
+
+void SetReadableTextColour(QWidget* control, const QColor& wanted)
+{
+    control->setProperty(kWantedTextColour, wanted);
+    PaintText(control, ReadableOn(wanted, control->palette().color(control->backgroundRole())));
 }
 
 void SetBoxBackground(QWidget* box, const QColor& colour)

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Morvellan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Reading a decimal text, exactly: rounded once, correctly, to the extended format; and the extended
+// value rounded to a double.
+
 #include "number_text.h"
 
 #include "big_unsigned.h"
+#include "number_scan.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -14,6 +17,8 @@ namespace morvellan {
 namespace {
 
 using detail::BigUnsigned;
+using detail::SignedStart;
+using detail::SkipBlanksAndSign;
 
 // Bounds of the extended format: largest finite value below 2^16384, smallest subnormal 2^-16445.
 constexpr int kExtendedPrecision = 64;
@@ -27,11 +32,6 @@ constexpr std::size_t kSignificantDigitLimit = 12000;
 Failure FloatConversionFailure(std::string_view text)
 {
     return Failure("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-Failure IntegerConversionFailure(std::string_view text)
-{
-    return Failure("'" + std::string(text) + "' is not a valid integer value");
 }
 
 Extended Infinity(bool negative)
@@ -159,77 +159,14 @@ Extended ExactDecimalToExtended(bool negative, const std::string& digits, long d
     return Compose(negative, rounded.mantissa, rounded.exponent);
 }
 
-// Writes digits * 10^exponent (digits without leading zeros) in the general format with 15 significant digits.
-std::string FormatDigits(bool negative, std::string digits, long exponent, char decimalSeparator)
-{
-    if (digits.size() > 15) {
-        const bool roundUp = digits[15] >= '5'; // halves round away from zero
-        exponent += static_cast<long>(digits.size()) - 15;
-        digits.resize(15);
-        if (roundUp) {
-            std::size_t i = digits.size();
-            while (i > 0 && digits[i - 1] == '9') {
-                digits[--i] = '0';
-            }
-            if (i == 0) {
-                digits.insert(digits.begin(), '1');
-                digits.pop_back();
-                ++exponent;
-            } else {
-                ++digits[i - 1];
-            }
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-        ++exponent;
-    }
-    const long count = static_cast<long>(digits.size());
-    const long leading = count - 1 + exponent; // power of ten of the first digit
-    std::string text = negative ? "-" : "";
-    if (leading >= -4 && leading <= 14) {
-        if (exponent >= 0) {
-            text += digits;
-            text.append(static_cast<std::size_t>(exponent), '0');
-        } else {
-            const long integerDigits = count + exponent;
-            if (integerDigits > 0) {
-                text += digits.substr(0, static_cast<std::size_t>(integerDigits));
-                text += decimalSeparator;
-                text += digits.substr(static_cast<std::size_t>(integerDigits));
-            } else {
-                text += '0';
-                text += decimalSeparator;
-                text.append(static_cast<std::size_t>(-integerDigits), '0');
-                text += digits;
-            }
-        }
-    } else {
-        text += digits[0];
-        if (count > 1) {
-            text += decimalSeparator;
-            text += digits.substr(1);
-        }
-        text += 'E';
-        text += std::to_string(leading);
-    }
-    return text;
-}
-
 } // namespace
 
 Extended ParseDecimal(std::string_view text, char decimalSeparator)
 {
-    std::size_t i = 0;
+    const SignedStart start = SkipBlanksAndSign(text);
+    std::size_t i = start.next;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = start.negative;
     std::string digits; // significant digits, leading zeros dropped
     long fractionDigits = 0;
     bool sawMantissa = false;
@@ -349,93 +286,6 @@ double ToDouble(const Extended& value)
 double ParseDouble(std::string_view text, char decimalSeparator)
 {
     return ToDouble(ParseDecimal(text, decimalSeparator));
-}
-
-std::string FormatFigure(const Extended& value, char decimalSeparator)
-{
-    const Decomposed d = Decompose(value);
-    switch (d.kind) {
-    case Decomposed::Kind::Zero:
-        return "0";
-    case Decomposed::Kind::NaN:
-        return "NAN";
-    case Decomposed::Kind::Infinite:
-        return d.negative ? "-INF" : "INF";
-    case Decomposed::Kind::Finite:
-        break;
-    }
-    if (d.exponent <= 0 && d.exponent > -64 && (d.mantissa & ((std::uint64_t{1} << -d.exponent) - 1u)) == 0) {
-        // an integer below 2^64: the common case of every figure the window shows
-        return FormatDigits(d.negative, std::to_string(d.mantissa >> -d.exponent), 0, decimalSeparator);
-    }
-    BigUnsigned exact(d.mantissa);
-    long decimalExponent = 0;
-    if (d.exponent >= 0) {
-        exact.shiftLeft(d.exponent);
-    } else {
-        exact.multiplyByPowerOf5(-d.exponent); // m / 2^k = m * 5^k / 10^k
-        decimalExponent = d.exponent;
-    }
-    return FormatDigits(d.negative, exact.toDecimal(), decimalExponent, decimalSeparator);
-}
-
-std::int32_t ParseInteger(std::string_view text)
-{
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    bool hexadecimal = false;
-    if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-        hexadecimal = true;
-        ++i;
-    } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        hexadecimal = true;
-        i += 2;
-    }
-    if (i == n) {
-        throw IntegerConversionFailure(text);
-    }
-    std::uint64_t magnitude = 0;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        int digit = -1;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (hexadecimal && c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else if (hexadecimal && c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        }
-        if (digit < 0) {
-            throw IntegerConversionFailure(text);
-        }
-        magnitude = magnitude * (hexadecimal ? 16 : 10) + static_cast<std::uint64_t>(digit);
-        if (magnitude > 0xffffffffu) {
-            throw IntegerConversionFailure(text);
-        }
-    }
-    if (hexadecimal) {
-        // a hexadecimal text is a 32-bit word: $FFFFFFFF reads as -1
-        const auto word = static_cast<std::uint32_t>(magnitude);
-        return static_cast<std::int32_t>(negative ? 0u - word : word);
-    }
-    if (negative ? magnitude > 2147483648u : magnitude > 2147483647u) {
-        throw IntegerConversionFailure(text);
-    }
-    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                              : static_cast<std::int64_t>(magnitude));
-}
-
-std::int32_t ToInt32ThroughText(const Extended& value)
-{
-    return ParseInteger(FormatFigure(value, '.'));
 }
 
 } // namespace morvellan
