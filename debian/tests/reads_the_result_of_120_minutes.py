@@ -15,7 +15,7 @@ import time
 import pyatspi
 
 # the source tree's test helpers, which autopkgtest runs beside
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "screen_reader"))
 from atspi_tree import running, text_of, walk  # noqa: E402
 
 LENGTH = "Dĺžka videa v minútach"

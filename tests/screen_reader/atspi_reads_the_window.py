@@ -7,7 +7,7 @@ Starts the program, finds its window through the AT-SPI registry, checks the nam
 field, button and the pie, then types a film length and Enter with real keys and checks that the new
 result and fill are announced and read; last, presses the globe with the space bar and reads the version
 check's answer, from an update server on 127.0.0.1 that holds version 2.4 (a proxy the program is sent to).
-Run it under tests/under_accessibility_bus.sh, which provides the display, the buses and the registry:
+Run it under tests/sessions/under_accessibility_bus.sh, which provides the display, the buses and the registry:
 
     under_accessibility_bus.sh /usr/bin/python3 atspi_reads_the_window.py PROGRAM
 """

@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(int, screen);
         if (qEnvironmentVariableIntValue("MORVELLAN_SCREENS") != 2) {
-            QSKIP("needs two screens: MORVELLAN_SCREENS=2 under tests/under_window_manager.sh");
+            QSKIP("needs two screens: MORVELLAN_SCREENS=2 under tests/sessions/under_window_manager.sh");
         }
         QCOMPARE(QGuiApplication::screens().size(), 2);
         const QRect area = QGuiApplication::screens().at(screen)->availableGeometry();

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Morvellan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The installed program itself, not a test's window, on a real desktop (tests/under_desktop.sh), closed
+// The installed program itself, not a test's window, on a real desktop (tests/sessions/under_desktop.sh), closed
 // every way a user closes a window: the title bar's close button, the window menu's Close and the
 // desktop's own close key. Each must end the program with status 0 and nothing on its error output about
 // memory. Under Wayland the compositor must also have heard the program's app id, the desktop file's
 // name, by which GNOME and KDE show its icon and name. And a close while the version check waits for
 // its server ends the program as cleanly, within the fetch's time limit.
-// On an X server without a window manager (tests/under_window_manager.sh --bare), where nothing
+// On an X server without a window manager (tests/sessions/under_window_manager.sh --bare), where nothing
 // activates the window until the test does, its first paint is lost on purpose, as mutter under X11
 // now and then loses it: the window must show whole again once it first becomes active.
 
@@ -135,7 +135,7 @@ class TestCleanExit : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!desktop.name.isEmpty() || noWindowManager, "runs under tests/under_desktop.sh or under_window_manager.sh --bare");
+        QVERIFY2(!desktop.name.isEmpty() || noWindowManager, "runs under tests/sessions/under_desktop.sh or under_window_manager.sh --bare");
         QVERIFY2(QFile::exists(programPath), "MORVELLAN_PROGRAM names the program");
         QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
     }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// What the tests on a real desktop share (tests/under_desktop.sh): which desktop it is, real keys and
+// What the tests on a real desktop share (tests/sessions/under_desktop.sh): which desktop it is, real keys and
 // clicks through xdotool, and where a window lies on the screen, read from a screenshot or from the X11
 // window manager, as a user sees it.
 

@@ -7,7 +7,7 @@ Runs speech-dispatcher (with an output module that writes each utterance to a fi
 device), Orca with settings of its own, and the program, all with LANG=sk_SK.UTF-8; presses real keys
 with xdotool and checks, for each action of the table below, the words Orca speaks. What Orca speaks is
 read from its debug file, which lists every utterance ("SPEECH OUTPUT:"). Run it under
-tests/under_accessibility_bus.sh --window-manager, which provides the display, openbox, the session bus
+tests/sessions/under_accessibility_bus.sh --window-manager, which provides the display, openbox, the session bus
 and the accessibility bus with its registry:
 
     under_accessibility_bus.sh --window-manager /usr/bin/python3 orca_speaks_the_window.py PROGRAM

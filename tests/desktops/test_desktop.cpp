@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Morvellan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window on the desktops users run (tests/under_desktop.sh): weston, GNOME's mutter and KDE's KWin,
+// The window on the desktops users run (tests/sessions/under_desktop.sh): weston, GNOME's mutter and KDE's KWin,
 // under Wayland and X11, driven with real key presses and clicks from outside: typing, Enter, a warning,
 // a clipboard copy read back by another program, and every way the desktop has to ask for maximising,
 // none of which may end the program, move it or change its size.
@@ -68,7 +68,7 @@ QString X11Property(const QWidget& window, const char* name)
 }
 
 // How often the program asked the Wayland compositor for a request, e.g. "set_maximized", as the
-// compositor logged what it received (tests/under_desktop.sh, MORVELLAN_TRACE_REQUESTS=1).
+// compositor logged what it received (tests/sessions/under_desktop.sh, MORVELLAN_TRACE_REQUESTS=1).
 int RequestsReceived(const char* request)
 {
     QFile log(qEnvironmentVariable("MORVELLAN_DESKTOP_LOG"));
@@ -100,7 +100,7 @@ class TestDesktop : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!desktop.name.isEmpty(), "runs under tests/under_desktop.sh");
+        QVERIFY2(!desktop.name.isEmpty(), "runs under tests/sessions/under_desktop.sh");
         QCOMPARE(QGuiApplication::platformName(), desktop.x11() ? QStringLiteral("xcb") : QStringLiteral("wayland"));
         platform = std::make_unique<RecordingPlatform>();
         platform->realDialogs = true;
