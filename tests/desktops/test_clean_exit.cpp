@@ -174,7 +174,7 @@ private slots:
             if (desktop.kwin()) {
                 QCOMPARE(ClickAt(QPoint(window->center().x(), window->top() + titleBar / 2), 1, 3), 0); // right button
             } else {
-                QCOMPARE(ClickAt(window->topLeft() + QPoint(kStripHeight / 2, kStripHeight / 2)), 0); // the icon
+                QCOMPARE(ClickAt(window->topLeft() + QPoint(kStripHeight / 2, kStripHeight / 2), 1, 1, Afterwards::Stay), 0); // the icon
             }
             std::optional<QRect> menu;
             QVERIFY2(Within(20000, [&] { return (menu = MenuOnScreen(withoutMenu)).has_value(); }), "the window menu opens");

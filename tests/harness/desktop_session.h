@@ -59,14 +59,22 @@ inline int Xdotool(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments);
 }
 
-inline int ClickAt(QPoint where, int clicks = 1, int button = 1)
+// Where the pointer goes after a click: back to rest, or it stays on the spot, as it must where the click
+// opens a popup menu: a Wayland compositor dismisses a popup whose window has lost the pointer by the
+// time the program, late on a busy machine, asks for it.
+enum class Afterwards { Rest, Stay };
+
+inline int ClickAt(QPoint where, int clicks = 1, int button = 1, Afterwards afterwards = Afterwards::Rest)
 {
     // the pointer rests on the spot a moment first, as a hand's does: a nested compositor tells the
     // window of the pointer's arrival before the press
-    return Xdotool({QStringLiteral("mousemove"), QString::number(where.x()), QString::number(where.y()),
-                    QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
-                    QStringLiteral("--delay"), QStringLiteral("80"), QString::number(button), QStringLiteral("mousemove"),
-                    QString::number(kPointerRest.x()), QString::number(kPointerRest.y())});
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(where.x()), QString::number(where.y()),
+                          QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("--repeat"),
+                          QString::number(clicks), QStringLiteral("--delay"), QStringLiteral("80"), QString::number(button)};
+    if (afterwards == Afterwards::Rest) {
+        arguments << QStringLiteral("mousemove") << QString::number(kPointerRest.x()) << QString::number(kPointerRest.y());
+    }
+    return Xdotool(arguments);
 }
 
 // What the desktop shows, from the virtual display it draws into.
