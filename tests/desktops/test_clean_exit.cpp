@@ -123,6 +123,40 @@ bool PaintBlackBehindItsBack(const QString& windowId)
     return drawn;
 }
 
+// Starts the program and waits until its window has settled on the screen: where it lies, title bar
+// included, or nothing when it never shows.
+std::optional<QRect> StartAndSettle(QProcess& program, const QString& path, const Desktop& desktop)
+{
+    const QImage empty = Screen();
+    program.start(path, {});
+    if (!program.waitForStarted()) {
+        return std::nullopt;
+    }
+    return SettledWindow(program.processId(), desktop, empty);
+}
+
+// Waits at most the given time for the program to end: what it said on its error output, or, when it
+// is still running, nothing, with the program killed and why saying what was seen of it.
+std::optional<QString> WaitForTheEnd(QProcess& program, int milliseconds, const Desktop& desktop, const QRect& seenAt,
+                                     QString& why)
+{
+    const bool ended = program.waitForFinished(milliseconds);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    if (ended) {
+        return errors;
+    }
+    // asked while the program still runs: once it is killed no window of its own can be active
+    const QString active = desktop.x11() ? Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"),
+                                                                         QStringLiteral("getwindowname")}).trimmed()
+                                         : QStringLiteral("(not known under Wayland)");
+    program.kill();
+    program.waitForFinished();
+    why = QStringLiteral("the program, seen at %1,%2 %3x%4, is still running, the active window \"%5\"; it said: %6")
+              .arg(seenAt.x()).arg(seenAt.y()).arg(seenAt.width()).arg(seenAt.height())
+              .arg(active, errors);
+    return std::nullopt;
+}
+
 } // namespace
 
 class TestCleanExit : public QObject {
@@ -157,11 +191,8 @@ private slots:
         if (how == QLatin1String("alt+F4") && desktop.name == QLatin1String("weston")) {
             QSKIP("weston binds no key to close a window");
         }
-        const QImage empty = Screen();
         QProcess program;
-        program.start(programPath, {});
-        QVERIFY(program.waitForStarted());
-        const std::optional<QRect> window = SettledWindow(program.processId(), desktop, empty);
+        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop);
         QVERIFY2(window.has_value(), "the window shows");
         // the title bar's height: the program's own strip, or what the desktop drew above the window
         const int titleBar = desktop.drawsTitleBars() ? window->height() - kFormHeight : kStripHeight;
@@ -199,21 +230,10 @@ private slots:
             }
             QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), how}), 0);
         }
-        const bool ended = program.waitForFinished(15000);
-        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        if (!ended) {
-            // asked while the program still runs: once it is killed no window of its own can be active
-            const QString active = desktop.x11() ? Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"),
-                                                                                 QStringLiteral("getwindowname")}).trimmed()
-                                                 : QStringLiteral("(not known under Wayland)");
-            program.kill();
-            program.waitForFinished();
-            QFAIL(qPrintable(QStringLiteral("the program, seen at %1,%2 %3x%4, is still running, the active window "
-                                            "\"%5\"; it said: %6")
-                                 .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())
-                                 .arg(active, errors)));
-        }
-        EndedCleanly(program, errors); // last: a failure returns from it
+        QString why;
+        const std::optional<QString> errors = WaitForTheEnd(program, 15000, desktop, *window, why);
+        QVERIFY2(errors.has_value(), qPrintable(why));
+        EndedCleanly(program, *errors); // last: a failure returns from it
     }
 
     // The globe is clicked and the update server (a proxy on 127.0.0.1 that takes the request and never
@@ -223,16 +243,13 @@ private slots:
     {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        const QImage empty = Screen();
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
         environment.remove(QStringLiteral("no_proxy"));
         environment.remove(QStringLiteral("NO_PROXY"));
         program.setProcessEnvironment(environment);
-        program.start(programPath, {});
-        QVERIFY(program.waitForStarted());
-        const std::optional<QRect> window = SettledWindow(program.processId(), desktop, empty);
+        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop);
         QVERIFY2(window.has_value(), "the window shows");
         const int titleBar = desktop.drawsTitleBars() ? window->height() - kFormHeight : kStripHeight;
         QCOMPARE(ClickAt(window->topLeft() + QPoint(0, titleBar) + kGlobe), 0);
@@ -257,14 +274,11 @@ private slots:
         // A click, like an X11 window manager's close request (Qt counts it as input), waits until the
         // fetch is over; a compositor's close request is taken at once. Either way the program ends
         // once the fetch has given up at the latest, with a few seconds for a busy machine.
-        const bool ended = program.waitForFinished(int(morvellan::kFetchTimeoutMs + 5000 - sinceTheRequest.elapsed()));
-        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        if (!ended) {
-            program.kill();
-            program.waitForFinished();
-            QFAIL(qPrintable(QStringLiteral("the program is still running; it said: %1").arg(errors)));
-        }
-        EndedCleanly(program, errors); // last: a failure returns from it
+        QString why;
+        const std::optional<QString> errors =
+            WaitForTheEnd(program, int(morvellan::kFetchTimeoutMs + 5000 - sinceTheRequest.elapsed()), desktop, *window, why);
+        QVERIFY2(errors.has_value(), qPrintable(why));
+        EndedCleanly(program, *errors); // last: a failure returns from it
     }
 
     void aLostFirstPaintIsMadeGoodWhenTheWindowFirstBecomesActive()

@@ -80,14 +80,10 @@ int RequestsReceived(const char* request)
 
 } // namespace
 
-class TestDesktop : public QObject {
+class TestDesktop : public WindowTest {
     Q_OBJECT
 
     const Desktop desktop = CurrentDesktop();
-    std::unique_ptr<RecordingPlatform> platform;
-    TopLevelWindow top;
-    TCalculator* window = nullptr; // the top-level window owns it
-    QWidget* shown = nullptr;      // the top-level window: the form, or the frame around it
 
     // Where a user double-clicks the title bar of the form found on the screen: the middle of the
     // program's strip right above it, or a point of the desktop's title bar above it.
@@ -102,28 +98,22 @@ private slots:
     {
         QVERIFY2(!desktop.name.isEmpty(), "runs under tests/sessions/under_desktop.sh");
         QCOMPARE(QGuiApplication::platformName(), desktop.x11() ? QStringLiteral("xcb") : QStringLiteral("wayland"));
-        platform = std::make_unique<RecordingPlatform>();
-        platform->realDialogs = true;
-        static_cast<Application*>(qApp)->setPlatform(platform.get());
-        top = MakeTopLevelWindow(*platform);
-        window = top.form;
-        shown = top.window.get();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QTRY_VERIFY_WITH_TIMEOUT(shown->isActiveWindow(), 10000); // the desktop gives a new window the keyboard
+        auto withRealDialogs = std::make_unique<RecordingPlatform>();
+        withRealDialogs->realDialogs = true;
+        // as the program shows it, and the desktop gives a new window the keyboard
+        QVERIFY(openWindow({.platform = std::move(withRealDialogs), .asTheProgramShowsIt = true, .timeoutMs = 10000}));
         QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
     }
 
     void cleanupTestCase()
     {
-        top.window.reset();
-        static_cast<Application*>(qApp)->setPlatform(nullptr);
+        closeWindow();
     }
 
     void theTitleBarIsTheDesktopsWhereItDrawsOne()
     {
         QCOMPARE(window->size(), QSize(481, 354));
-        auto* frame = qobject_cast<ClientSideFrame*>(shown);
+        auto* frame = qobject_cast<ClientSideFrame*>(shown.get());
         if (!desktop.drawsTitleBars()) {
             // the program's own strip, without maximise, and Qt draws no title bar of its own
             QVERIFY(frame != nullptr);
@@ -144,7 +134,7 @@ private slots:
             return;
         }
         // the desktop's own title bar above the form, and no strip of the program's
-        QCOMPARE(shown, static_cast<QWidget*>(window));
+        QCOMPARE(shown.get(), static_cast<QWidget*>(window));
         QVERIFY(window->findChildren<TitleStrip*>().isEmpty());
         std::optional<QRect> form;
         QVERIFY2(Within(10000, [&] { return (form = FindOnScreen(*window)).has_value(); }), "the form shows on the screen");
@@ -209,7 +199,7 @@ private slots:
         platform->answerWarning = nullptr;
         // transient for the window, which is what a compositor places a dialog by (weston places it
         // on its own all the same)
-        QCOMPARE(owner, shown);
+        QCOMPARE(owner, shown.get());
         QCOMPARE(transientFor, shown->windowHandle());
         QVERIFY(!warningOnScreen.isEmpty()); // and it was on the screen, in front
         // the length back to 0, typed
@@ -321,7 +311,7 @@ private slots:
         if (desktop.drawsTitleBars()) {
             QSKIP("the desktop draws the title bar here, and moves and minimises the window itself");
         }
-        auto* frame = qobject_cast<ClientSideFrame*>(shown);
+        auto* frame = qobject_cast<ClientSideFrame*>(shown.get());
         QVERIFY(frame != nullptr);
         std::optional<QRect> before;
         QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*frame)).has_value(); }), "the frame shows on the screen");

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "window/form/calc_f.h"
+#include "window/frame/top_level_window.h"
 #include "window/widgets/completing_combo_box.h"
 #include "window/widgets/disc_count_spin_box.h"
 #include "window/widgets/panel.h"
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace morvellan::testing {
 
@@ -134,29 +137,74 @@ private:
     QElapsedTimer since_;
 };
 
-// A fixture that opens the real window on a recording platform for every test function.
+// How a test opens the window; by default the form alone, on a recording platform, on the desktop's
+// palette as it is, waited for until it is the active window.
+struct WindowOptions {
+    // the palette the desktop hands over at start, as a desktop theme does
+    std::optional<QPalette> palette = std::nullopt;
+    // the platform the window talks to; the fixture's own when not given, made when there is none
+    std::unique_ptr<RecordingPlatform> platform = nullptr;
+    // the program's top-level window as a desktop shows it (the form, or the form in the tool's own
+    // title strip where the desktop draws none), not the form alone
+    bool asTheProgramShowsIt = false;
+    // what to wait for once it is shown: the active window (where nothing activates windows, shown on
+    // the screen), shown on the screen, or nothing
+    enum class Wait { Active, Exposed, Nothing } wait = Wait::Active;
+    // whether the window asks to be made active, where the desktop would not make a new window active
+    // by itself (the offscreen platform's second window); by default it is left to the desktop
+    bool askToBeActive = false;
+    int timeoutMs = 5000;
+};
+
+// A fixture that opens the real window on a recording platform.
 class WindowTest : public QObject {
 protected:
     std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<TCalculator> window;
+    std::unique_ptr<QWidget> shown; // the top-level window: the form, or the frame around it
+    TCalculator* window = nullptr;  // the form, which the top-level window is or holds
 
-    void openWindow()
+    // Opens the window: whether it showed as asked. A caller checks it with QVERIFY.
+    [[nodiscard]] bool openWindow(WindowOptions options = {})
     {
-        platform = std::make_unique<RecordingPlatform>();
-        static_cast<Application*>(qApp)->setPlatform(platform.get());
-        window = std::make_unique<TCalculator>(*platform);
-        countRecomputes();
-        window->show();
-        if (qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        } else {
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        if (options.palette) {
+            QApplication::setPalette(*options.palette);
         }
+        if (options.platform) {
+            platform = std::move(options.platform);
+        } else if (!platform) {
+            platform = std::make_unique<RecordingPlatform>();
+        }
+        static_cast<Application*>(qApp)->setPlatform(platform.get());
+        if (options.asTheProgramShowsIt) {
+            TopLevelWindow top = MakeTopLevelWindow(*platform);
+            window = top.form;
+            shown = std::move(top.window);
+        } else {
+            auto form = std::make_unique<TCalculator>(*platform);
+            window = form.get();
+            shown = std::move(form);
+        }
+        countRecomputes();
+        shown->show();
+        using Wait = WindowOptions::Wait;
+        const bool managed = !qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER");
+        if (options.wait == Wait::Active && managed) {
+            if (options.askToBeActive) {
+                shown->activateWindow();
+            }
+            return QTest::qWaitForWindowActive(shown.get(), options.timeoutMs);
+        }
+        if (options.wait != Wait::Nothing) {
+            return QTest::qWaitForWindowExposed(shown.get(), options.timeoutMs);
+        }
+        return true;
     }
 
     void closeWindow()
     {
-        window.reset();
+        window = nullptr;
+        shown.reset();
+        static_cast<Application*>(qApp)->setPlatform(nullptr);
         platform.reset();
     }
 
@@ -164,7 +212,7 @@ protected:
     void countRecomputes()
     {
         recomputesSinceOpened = 0;
-        QObject::connect(window.get(), &TCalculator::recomputeStarted, window.get(), [this] { ++recomputesSinceOpened; });
+        QObject::connect(window, &TCalculator::recomputeStarted, window, [this] { ++recomputesSinceOpened; });
     }
     int recomputes() const { return recomputesSinceOpened; }
 

@@ -59,15 +59,54 @@ class TestPlatform : public QObject {
     Platform platform;
 
 private slots:
-    void warningHasItsCaptionIconAndOneButton()
+    // The warning, the plain message and the error report: each as the user sees it, with its title,
+    // icon, text and one OK button, and closed as a user closes it.
+    void eachDialogShowsItsTitleIconTextAndOneButton_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("closedBy");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("warning, its own caption, closed with Return")
+            << "warning" << "Vkladaj len celé císla !!!" << "Return" << "Warning" << int(QMessageBox::Warning)
+            << "Vkladaj len celé císla !!!";
+        QTest::newRow("plain message, titled with the tool's name, closed with Escape")
+            << "message" << "Novsia verzia zatial neexistuje :-)" << "Escape" << "Morvellan" << int(QMessageBox::NoIcon)
+            << "Novsia verzia zatial neexistuje :-)";
+        QTest::newRow("error report, the error icon and a full stop, closed with a click")
+            << "error" << "Invalid floating point operation" << "click" << "Morvellan" << int(QMessageBox::Critical)
+            << "Invalid floating point operation.";
+    }
+
+    void eachDialogShowsItsTitleIconTextAndOneButton()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, closedBy);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QString, shown);
         SeenDialog seen;
-        WhenDialogOpens(seen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-        platform.showWarning(QStringLiteral("Vkladaj len celé císla !!!"));
-        QCOMPARE(seen.title, QStringLiteral("Warning"));
-        QCOMPARE(seen.icon, QMessageBox::Warning);
+        WhenDialogOpens(seen, [closedBy](QMessageBox* box) {
+            if (closedBy == QLatin1String("click")) {
+                box->buttons().first()->click();
+            } else {
+                QTest::keyClick(box, closedBy == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+            }
+        });
+        if (kind == QLatin1String("warning")) {
+            platform.showWarning(text);
+        } else if (kind == QLatin1String("message")) {
+            platform.showMessage(text);
+        } else {
+            platform.showError(text);
+        }
+        QCOMPARE(seen.title, title);
+        QCOMPARE(int(seen.icon), icon);
+        QCOMPARE(seen.text, shown);
         QCOMPARE(seen.buttons, QStringList{"OK"});
-        QCOMPARE(seen.text, QStringLiteral("Vkladaj len celé císla !!!"));
     }
 
     // With two monitors (MORVELLAN_SCREENS=2: two RandR monitors side by side on one X screen) a warning
@@ -108,25 +147,29 @@ private slots:
                  qPrintable(QStringLiteral("the warning's centre is %1,%2 off the screen's").arg(off.x()).arg(off.y())));
     }
 
-    void plainMessageIsTitledWithTheToolsName()
+    // The error report's text, a plain function: a full stop after the failure's text unless it ends in
+    // one or in a character that sorts before it.
+    void errorReportAddsAFullStop_data()
     {
-        SeenDialog seen;
-        WhenDialogOpens(seen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
-        platform.showMessage(QStringLiteral("Novsia verzia zatial neexistuje :-)"));
-        QCOMPARE(seen.title, QStringLiteral("Morvellan"));
-        QCOMPARE(seen.icon, QMessageBox::NoIcon);
-        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("plain text") << "Cannot open clipboard" << "Cannot open clipboard.";
+        QTest::newRow("conversion") << "'' is not a valid floating point value"
+                                    << "'' is not a valid floating point value.";
+        QTest::newRow("full stop already") << "Done." << "Done.";
+        QTest::newRow("exclamation sorts before") << "Kontrola neuspesna !" << "Kontrola neuspesna !";
+        QTest::newRow("parenthesis sorts before") << "(x)" << "(x)";
+        QTest::newRow("blank sorts before") << "a " << "a ";
+        QTest::newRow("slash sorts after") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
     }
 
-    void errorReportShowsTheErrorIconAndAFullStop()
+    void errorReportAddsAFullStop()
     {
-        SeenDialog seen;
-        WhenDialogOpens(seen, [](QMessageBox* box) { box->buttons().first()->click(); });
-        platform.showError(QStringLiteral("Invalid floating point operation"));
-        QCOMPARE(seen.title, QStringLiteral("Morvellan"));
-        QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.text, QStringLiteral("Invalid floating point operation."));
-        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorReportText(failure), shown);
     }
 
     void confirmationAnswers_data()

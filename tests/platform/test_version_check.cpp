@@ -113,10 +113,9 @@ QString ConnectionWarning(const QString& host)
 
 } // namespace
 
-class TestVersionCheck : public QObject {
+class TestVersionCheck : public morvellan::testing::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<QTemporaryDir> folder;
 
     QString programFolder() const { return folder->path() + QLatin1Char('/'); }
@@ -136,6 +135,8 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
     }
+
+    void cleanup() { closeWindow(); }
 
     void serverAnswersDecideTheDialog_data()
     {
@@ -352,12 +353,9 @@ private slots:
 #ifndef MORVELLAN_QUEUED_INPUT
         QSKIP("needs Qt's platform interface headers (qt6-base-private-dev) to queue keys as a window system does");
 #else
-        TCalculator window(*platform);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.ComboBox1->setFocus(Qt::TabFocusReason); // "90" selected, as Tab leaves it
-        QTRY_COMPARE(QApplication::focusWidget(), window.ComboBox1);
+        QVERIFY(openWindow({.askToBeActive = true}));
+        window->ComboBox1->setFocus(Qt::TabFocusReason); // "90" selected, as Tab leaves it
+        QTRY_COMPARE(QApplication::focusWidget(), window->ComboBox1);
 
         // The user presses 4 while the request is out: the window system queues the key, as it queues
         // everything typed, and the program takes it from the queue when its event loop lets it.
@@ -366,14 +364,14 @@ private slots:
         server.onRequest = [&] {
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                    window.windowHandle(), type, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+                    window->windowHandle(), type, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
             }
         };
         QString filmLengthWhenFetched;
         platform->fetcher = [&](const QUrl& url) {
             const FetchResult fetched = platform->Platform::fetch(url, platform->fetchLimits.last().first,
                                                                   platform->fetchLimits.last().second);
-            filmLengthWhenFetched = window.ComboBox1->text();
+            filmLengthWhenFetched = window->ComboBox1->text();
             return fetched;
         };
         check(server.host());
@@ -383,8 +381,8 @@ private slots:
         QCOMPARE(filmLengthWhenFetched, QStringLiteral("90"));
         // and the key is not lost: it acts as soon as the fetch is over, before the answer is shown,
         // completing 4 to 45
-        QCOMPARE(window.ComboBox1->text(), QStringLiteral("45"));
-        QCOMPARE(window.Edit5->text(), QStringLiteral("2005"));
+        QCOMPARE(window->ComboBox1->text(), QStringLiteral("45"));
+        QCOMPARE(window->Edit5->text(), QStringLiteral("2005"));
 #endif
     }
 
@@ -412,16 +410,15 @@ private slots:
         QFETCH(QString, prompt);
         LoopbackServer server;
         server.body = VersionFile(2.5);
-        TCalculator window(*platform);
-        window.setLocale(QLocale(locale));
-        window.show();
+        QVERIFY(openWindow({.wait = morvellan::testing::WindowOptions::Wait::Nothing}));
+        window->setLocale(QLocale(locale));
         // the build's server is this test's, on the loopback
         platform->fetcher = [&](const QUrl& url) {
             return platform->Platform::fetch(QUrl(QStringLiteral("http://") + server.host() + url.path()),
                                              kVersionFileLimit, kFetchTimeoutMs);
         };
         platform->answers << DialogAnswer::No;
-        QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(window->SpeedButton3, Qt::LeftButton);
         QCOMPARE(platform->warnings, QStringList{});
         QCOMPARE(platform->confirmations, QStringList{prompt});
     }
@@ -452,22 +449,21 @@ private slots:
 
     void globeButtonAsksThisBuildsServerFromTheProgramFolder()
     {
-        TCalculator window(*platform);
-        window.show();
+        QVERIFY(openWindow({.wait = morvellan::testing::WindowOptions::Wait::Nothing}));
         QList<Qt::CursorShape> cursorsWhileFetching;
         platform->fetcher = [&](const QUrl&) {
             const QCursor* busy = QGuiApplication::overrideCursor();
             cursorsWhileFetching << (busy != nullptr ? busy->shape() : Qt::BlankCursor);
             return FetchResult{FetchResult::Outcome::HttpError, 404, {}};
         };
-        QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(window->SpeedButton3, Qt::LeftButton);
         QCOMPARE(cursorsWhileFetching, QList<Qt::CursorShape>{Qt::WaitCursor});
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr); // and the pointer is the window's own again
         QCOMPARE(platform->fetched, QList<QUrl>{QUrl(QStringLiteral("http://") + UpdateHost() + QStringLiteral("/calc.ver"))});
         // at most 64 KiB, within 10 s: a slow but healthy server still answers in time
         QCOMPARE(platform->fetchLimits, (QList<std::pair<qint64, int>>{{65536, 10000}}));
         QCOMPARE(platform->warnings, QStringList{ConnectionWarning(UpdateHost())});
-        QCOMPARE(window.GetAppPath(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        QCOMPARE(window->GetAppPath(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     }
 };
 

@@ -219,44 +219,54 @@ class TestAccessibility : public morvellan::testing::WindowTest {
 
     QPalette desktopPalette_;
 
+    // The control of that name, or nullptr when the window has none: a caller checks it with QVERIFY2.
     QWidget* control(const QString& name) const
     {
         if (name == window->objectName()) {
-            return window.get();
+            return window;
         }
         if (name == QLatin1String("StatusBar1")) {
             return window->StatusBar1->findChild<QLabel*>(); // the version text
         }
-        auto* found = window->findChild<QWidget*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
+        return window->findChild<QWidget*>(name);
     }
 
-    // Opens the window on a desktop with the given palette, as a desktop theme hands it over at start.
-    void openOn(const QString& palette)
+    // Opens the window on a desktop with the given palette, as a desktop theme hands it over at start:
+    // whether it showed, active.
+    [[nodiscard]] bool openOn(const QString& palette)
     {
-        QApplication::setPalette(palette == QLatin1String("dark")    ? morvellan::testing::DarkDesktopPalette()
-                                 : palette == QLatin1String("black") ? morvellan::testing::BlackDesktopPalette()
-                                                                     : desktopPalette_);
-        platform = std::make_unique<ProbingPlatform>();
-        static_cast<Application*>(qApp)->setPlatform(platform.get());
-        window = std::make_unique<TCalculator>(*platform);
-        countRecomputes();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        return openWindow({.palette = palette == QLatin1String("dark")    ? morvellan::testing::DarkDesktopPalette()
+                                      : palette == QLatin1String("black") ? morvellan::testing::BlackDesktopPalette()
+                                                                          : desktopPalette_,
+                           .platform = std::make_unique<ProbingPlatform>(),
+                           .askToBeActive = true});
     }
 
     ProbingPlatform& probing() { return static_cast<ProbingPlatform&>(*platform); }
 
-    void type(QWidget* box, const QString& keys)
+    // Gives a box the focus as Tab does, which selects its whole text, and types the keys into it:
+    // whether the focus arrived.
+    [[nodiscard]] static bool type(QWidget* box, const QString& keys)
     {
-        box->setFocus(Qt::TabFocusReason); // selects the whole text, as Tab does
-        QTRY_COMPARE(QApplication::focusWidget(), box);
+        box->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([box] { return QApplication::focusWidget() == box; })) {
+            return false;
+        }
         QTest::keyClicks(box, keys);
+        return true;
+    }
+
+    // A row for each desktop palette, light then dark, its name in the first column, "palette": by
+    // default one row each, named after it; rowsOf adds a palette's rows and their further columns.
+    static void AddPaletteRows(const std::function<void(const QString& palette)>& rowsOf = {})
+    {
+        for (const QString& palette : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            if (rowsOf) {
+                rowsOf(palette);
+            } else {
+                QTest::newRow(qPrintable(palette)) << palette;
+            }
+        }
     }
 
     // the contrast of every text control, for the record
@@ -265,7 +275,11 @@ class TestAccessibility : public morvellan::testing::WindowTest {
         double lowest = 100;
         QString where;
         for (const QString& name : textControls()) {
-            const double contrast = MeasureText(control(name)).contrast();
+            QWidget* widget = control(name);
+            if (widget == nullptr) {
+                continue; // darkDesktopKeepsEveryTextReadable fails on it, by name
+            }
+            const double contrast = MeasureText(widget).contrast();
             if (contrast < lowest) {
                 lowest = contrast;
                 where = name;
@@ -346,8 +360,9 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, value);
 
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         QWidget* widget = control(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
         QAccessibleInterface* face = Interface(widget);
         QVERIFY(face != nullptr);
         QCOMPARE(face->text(QAccessible::Name), accessibleName);
@@ -373,7 +388,7 @@ private slots:
 
     void namesTellEveryControlApart()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         // every control a user reaches, as assistive technology walks the window
         QStringList names;
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
@@ -401,7 +416,7 @@ private slots:
             return made;
         };
         const QStringList madeBefore = listsMade();
-        walk(Interface(window.get()));
+        walk(Interface(window));
         QCOMPARE(names.size(), 21); // 12 combo boxes, 2 text fields, the spin box, 5 buttons and the pie
         QCOMPARE(listsMade(), madeBefore); // the walk made no list
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
@@ -413,7 +428,7 @@ private slots:
     // docs/accessibility.md lists every named control: its object name, its name and its Tab stop
     void documentedControlsAreTheWindowsOwn()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         QFile file(QStringLiteral(MORVELLAN_DOCS_DIR "/accessibility.md"));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -446,7 +461,7 @@ private slots:
         const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
         QAccessible::setActive(true);
         QList<QWidget*> stops{window->ComboBox1};
-        type(window->ComboBox1, QString());
+        QVERIFY(type(window->ComboBox1, QString()));
         for (QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
              stops.size() < 40 && QApplication::focusWidget() != window->ComboBox1;
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab)) {
@@ -463,7 +478,7 @@ private slots:
 
     void comboBoxOpensAndClosesItsListOnRequest()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         QAccessibleInterface* face = Interface(window->ComboBox2);
         QAccessibleActionInterface* actions = face->actionInterface();
         QVERIFY(actions != nullptr);
@@ -503,8 +518,10 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, description);
-        openOn(QStringLiteral("light"));
-        QCOMPARE(Interface(control(name))->text(QAccessible::Description), description);
+        QVERIFY(openOn(QStringLiteral("light")));
+        QWidget* widget = control(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        QCOMPARE(Interface(widget)->text(QAccessible::Description), description);
     }
 
     void pieReadsAsTheFillPercentage_data()
@@ -530,9 +547,11 @@ private slots:
         QFETCH(int, percent);
         QFETCH(bool, fits);
 
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         if (!box.isEmpty()) {
-            type(control(box), keys);
+            QWidget* field = control(box);
+            QVERIFY2(field != nullptr, qPrintable(box));
+            QVERIFY(type(field, keys));
         }
         QCOMPARE(window->Label2->text(), QString::number(percent) + QLatin1Char('%')); // what the eye reads
         QCOMPARE(window->Gauge1->percent(), std::min(percent, 100));                  // what the pie shows
@@ -552,7 +571,7 @@ private slots:
     // last, so that a reader that reads by runs reads the whole figure.
     void resultBoxReadsItsWholeText()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         QAccessibleInterface* face = Interface(window->Edit5);
         QCOMPARE(face->role(), QAccessible::EditableText);
         QVERIFY(face->state().readOnly);
@@ -581,7 +600,7 @@ private slots:
             previous = character;
         }
         // the text follows a recompute
-        type(window->ComboBox1, QStringLiteral("4"));
+        QVERIFY(type(window->ComboBox1, QStringLiteral("4")));
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("2005"));
         QVERIFY(face->editableTextInterface() == nullptr); // read only
 
@@ -603,7 +622,7 @@ private slots:
     // assistive technology the buttons never take the focus. Followed as a reader starts and stops.
     void buttonsAreTabStopsOnlyForAssistiveTechnology()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         const QList<SpeedButton*> buttons{window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
                                           window->SpeedButton4, window->SpeedButton5};
         // as the window was made: with a reader listening (on the accessibility bus) or not
@@ -615,7 +634,9 @@ private slots:
         QAccessible::setActive(false); // no reader, or it stops
         const auto tour = [&] {
             QList<QWidget*> stops;
-            type(window->ComboBox1, QString());
+            if (!type(window->ComboBox1, QString())) {
+                return stops; // none: the focus never reached the film length
+            }
             do {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 stops << QApplication::focusWidget();
@@ -661,26 +682,26 @@ private slots:
 
     void discCountReadsItsValueAndRange()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         QAccessibleValueInterface* value = Interface(window->PocetDVD)->valueInterface();
         QVERIFY(value != nullptr);
         QCOMPARE(value->minimumValue().toInt(), 1);
         QCOMPARE(value->maximumValue().toInt(), 9);
         QCOMPARE(value->currentValue().toInt(), 1);
-        type(window->PocetDVD, QString());
+        QVERIFY(type(window->PocetDVD, QString()));
         QTest::keyClick(window->PocetDVD, Qt::Key_Up);
         QCOMPARE(value->currentValue().toInt(), 2);
     }
 
     void recomputeIsAnnounced()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         if (!QAccessible::isActive()) {
             QSKIP("Qt tells assistive technology only while one listens; test_accessibility_on_the_bus runs this "
                   "with the accessibility bus on");
         }
         AnnouncementSpy spy;
-        type(window->ComboBox1, QStringLiteral("4")); // 45 min: 2005 MB, 44 %
+        QVERIFY(type(window->ComboBox1, QStringLiteral("4"))); // 45 min: 2005 MB, 44 %
         QCOMPARE(window->Edit5->text(), QStringLiteral("2005"));
         const auto heard = [](QObject* object, QAccessible::Event type, const std::function<bool(const AnnouncementSpy::Heard&)>& what) {
             for (const AnnouncementSpy::Heard& heard : AnnouncementSpy::heard()) {
@@ -706,20 +727,20 @@ private slots:
     void resultsAreSpokenInWords()
     {
         AnnouncementSpy spy;
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         if (!QAccessible::isActive()) {
             QSKIP("announced only while assistive technology listens; test_accessibility_on_the_bus runs this");
         }
         QCOMPARE(AnnouncementSpy::takeAnnounced(), QStringList()); // the recompute before the window showed
 
-        type(window->ComboBox1, QStringLiteral("4")); // 45 min
+        QVERIFY(type(window->ComboBox1, QStringLiteral("4"))); // 45 min
         QCOMPARE(window->Edit5->text(), QStringLiteral("2005"));
         QCOMPARE(AnnouncementSpy::takeAnnounced(),
                  QStringList{QStringLiteral("Výsledok 2005 megabajtov, zaplnenie 44 percent")});
 
-        type(window->ComboBox3, QString());
+        QVERIFY(type(window->ComboBox3, QString()));
         int before = recomputes();
-        type(window->ComboBox1, QStringLiteral("12")); // 15 min, then 120 min, over the disc
+        QVERIFY(type(window->ComboBox1, QStringLiteral("12"))); // 15 min, then 120 min, over the disc
         QCOMPARE(window->Label2->text(), QStringLiteral("119%"));
         QStringList said = AnnouncementSpy::takeAnnounced();
         QCOMPARE(said.size(), recomputes() - before); // once for each recompute
@@ -764,12 +785,12 @@ private slots:
     // box, so that the reader hears of the move before the result box is rewritten; still exactly once.
     void leavingTheBonusRecomputesAfterTheFocusArrived()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         if (!QAccessible::isActive()) {
             QSKIP("without assistive technology the recompute runs at once (test_wiring); "
                   "test_accessibility_on_the_bus runs this");
         }
-        type(window->Bonus, QStringLiteral("500"));
+        QVERIFY(type(window->Bonus, QStringLiteral("500")));
         QCoreApplication::processEvents();
         const int before = recomputes();
         QTest::keyClick(window->Bonus, Qt::Key_Tab);
@@ -818,9 +839,11 @@ private slots:
         QFETCH(QColor, text);
         QFETCH(QColor, background);
 
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         window->ComboBox1->lineEdit()->deselect(); // the selection is the desktop's own pair of colours
-        const PaintedText painted = MeasureText(control(name));
+        QWidget* widget = control(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        const PaintedText painted = MeasureText(widget);
         QCOMPARE(painted.text, text);
         QCOMPARE(painted.background, background);
     }
@@ -850,9 +873,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, palette);
 
-        openOn(palette);
+        QVERIFY(openOn(palette));
         window->ComboBox1->lineEdit()->deselect();
-        const PaintedText painted = MeasureText(control(name));
+        QWidget* widget = control(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        const PaintedText painted = MeasureText(widget);
         QVERIFY2(painted.contrast() >= 4.5,
                  qPrintable(QStringLiteral("%1 on %2: %3:1")
                                 .arg(painted.text.name(), painted.background.name())
@@ -861,7 +886,7 @@ private slots:
 
     void darkDesktopStillTellsTheMenusApart()
     {
-        openOn(QStringLiteral("dark"));
+        QVERIFY(openOn(QStringLiteral("dark")));
         const QColor menu1 = MeasureText(window->Label8).text;
         const QColor menu2 = MeasureText(window->Label13).text;
         const QColor film = MeasureText(window->Label1).text;
@@ -877,10 +902,12 @@ private slots:
         QTest::addColumn<QString>("startsOn");
         QTest::addColumn<QString>("video");
         QTest::addColumn<bool>("overLimit");
-        QTest::newRow("dark, then light, then dark: 6000000") << "dark" << "6000000" << false;
-        QTest::newRow("dark, then light, then dark: over the limit") << "dark" << "9000001" << true;
-        QTest::newRow("light, then dark, then light: 6000000") << "light" << "6000000" << false;
-        QTest::newRow("light, then dark, then light: over the limit") << "light" << "9000001" << true;
+        AddPaletteRows([](const QString& palette) {
+            const QString other = palette == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
+            const QString name = QStringLiteral("%1, then %2, then %1: ").arg(palette, other);
+            QTest::newRow(qPrintable(name + QStringLiteral("6000000"))) << palette << "6000000" << false;
+            QTest::newRow(qPrintable(name + QStringLiteral("over the limit"))) << palette << "9000001" << true;
+        });
     }
 
     void videoBoxFollowsTheDesktopBothWays()
@@ -889,9 +916,9 @@ private slots:
         QFETCH(QString, video);
         QFETCH(bool, overLimit);
         closeWindow();
-        openOn(startsOn);
+        QVERIFY(openOn(startsOn));
         if (video != window->ComboBox3->text()) {
-            type(window->ComboBox3, video);
+            QVERIFY(type(window->ComboBox3, video));
             QTest::keyClick(window->ComboBox3, Qt::Key_Return);
         }
         QCOMPARE(window->ComboBox3->text(), video);
@@ -912,14 +939,13 @@ private slots:
     void lowestContrastOnEachPalette_data()
     {
         QTest::addColumn<QString>("palette");
-        QTest::newRow("light") << "light";
-        QTest::newRow("dark") << "dark";
+        AddPaletteRows();
     }
 
     void lowestContrastOnEachPalette()
     {
         QFETCH(QString, palette);
-        openOn(palette);
+        QVERIFY(openOn(palette));
         window->ComboBox1->lineEdit()->deselect();
         noteLowestContrast(palette);
         // on the light palette the colours are the window's own, red on silver the faintest of them
@@ -933,12 +959,14 @@ private slots:
 
     void followsTheDesktopWhenItTurnsDarkAndBack()
     {
-        openOn(QStringLiteral("light"));
+        QVERIFY(openOn(QStringLiteral("light")));
         window->ComboBox1->lineEdit()->deselect();
         const auto lowestContrast = [this] {
             double lowest = 100;
             for (const QString& name : textControls()) {
-                lowest = std::min(lowest, MeasureText(control(name)).contrast());
+                if (QWidget* widget = control(name)) { // darkDesktopKeepsEveryTextReadable fails on a missing one
+                    lowest = std::min(lowest, MeasureText(widget).contrast());
+                }
             }
             return lowest;
         };
@@ -959,8 +987,8 @@ private slots:
     {
         // started on the dark desktop; a fit above 9000000 bit/s turns the video box red, and the
         // desktop's light text, faint on red, is painted in a darker variant of it there
-        openOn(QStringLiteral("dark"));
-        type(window->ComboBox1, QStringLiteral("4")); // 45 min
+        QVERIFY(openOn(QStringLiteral("dark")));
+        QVERIFY(type(window->ComboBox1, QStringLiteral("4"))); // 45 min
         QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
         QCOMPARE(window->ComboBox3->text(), QStringLiteral("13629934"));
         const PaintedText onDark = MeasureText(window->ComboBox3);
@@ -978,18 +1006,17 @@ private slots:
     void busyResultAndOverLimitVideoStayReadable_data()
     {
         QTest::addColumn<QString>("palette");
-        QTest::newRow("light") << "light";
-        QTest::newRow("dark") << "dark";
+        AddPaletteRows();
     }
 
     void busyResultAndOverLimitVideoStayReadable()
     {
         QFETCH(QString, palette);
-        openOn(palette);
+        QVERIFY(openOn(palette));
         // while the recompute pauses, the result box shows its busy colours, white on red
         QList<PaintedText> busy;
         probing().whilePaused = [&] { busy << MeasureText(window->Edit5); };
-        type(window->ComboBox1, QStringLiteral("4")); // 45 min
+        QVERIFY(type(window->ComboBox1, QStringLiteral("4"))); // 45 min
         QVERIFY(!busy.isEmpty());
         // a fit above 9000000 bit/s turns the video box red
         QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
@@ -1013,10 +1040,13 @@ private slots:
         QTest::addColumn<QString>("media");
         QTest::addColumn<QColor>("lightSector");
 
-        QTest::newRow("light, 89 %: black") << "light" << "" << QColor(Qt::black);
-        QTest::newRow("light, too much: all red") << "light" << "6" << QColor(255, 0, 0);
-        QTest::newRow("dark, 89 %") << "dark" << "" << QColor();
-        QTest::newRow("dark, too much: all red") << "dark" << "6" << QColor();
+        // on the light palette, the sector in the window's own colours; on the dark one, readable
+        AddPaletteRows([](const QString& palette) {
+            const bool light = palette == QLatin1String("light");
+            QTest::newRow(qPrintable(palette + QStringLiteral(", 89 %"))) << palette << "" << (light ? QColor(Qt::black) : QColor());
+            QTest::newRow(qPrintable(palette + QStringLiteral(", too much: all red")))
+                << palette << "6" << (light ? QColor(255, 0, 0) : QColor());
+        });
     }
 
     void pieStaysReadable()
@@ -1025,10 +1055,10 @@ private slots:
         QFETCH(QString, media);
         QFETCH(QColor, lightSector);
 
-        openOn(palette);
+        QVERIFY(openOn(palette));
         const bool full = !media.isEmpty();
         if (full) {
-            type(window->ComboBox12, media); // 650 MB: the pie is full, and red
+            QVERIFY(type(window->ComboBox12, media)); // 650 MB: the pie is full, and red
             QCOMPARE(window->Gauge1->foreColour(), QColor(255, 0, 0));
             QCOMPARE(window->Gauge1->percent(), 100);
         }

@@ -46,12 +46,12 @@ class TestMainWindow : public morvellan::testing::WindowTest {
     }
 
 private slots:
-    void init() { openWindow(); }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { closeWindow(); }
 
     void windowIsFixedCentredAndTitled()
     {
-        QCOMPARE(morvellan::testing::ShownTitle(window.get()), QStringLiteral("Morvellan"));
+        QCOMPARE(morvellan::testing::ShownTitle(window), QStringLiteral("Morvellan"));
         QCOMPARE(window->size(), QSize(481, 354));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -139,12 +139,9 @@ private slots:
             QSKIP("needs a window manager on X11");
         }
         closeWindow(); // a window of its own, to watch its first seconds
-        platform = std::make_unique<RecordingPlatform>();
-        static_cast<Application*>(qApp)->setPlatform(platform.get());
-        window = std::make_unique<TCalculator>(*platform);
-        window->show();
+        using Wait = morvellan::testing::WindowOptions::Wait;
+        QVERIFY(openWindow({.wait = afterMs > 0 ? Wait::Active : Wait::Nothing}));
         if (afterMs > 0) {
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
             QTest::qWait(afterMs);
         }
         const QPoint before = window->geometry().topLeft();
@@ -428,7 +425,7 @@ private slots:
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
             window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QVERIFY(QTest::qWaitForWindowActive(window));
         } else {
             window->ComboBox1->setFocus(Qt::OtherFocusReason);
             window->Bonus->setFocus(Qt::OtherFocusReason);
@@ -851,29 +848,6 @@ private slots:
         QVERIFY(window->Edit5->isReadOnly());
     }
 
-    void errorReportAddsAFullStop_data()
-    {
-        QTest::addColumn<QString>("failure");
-        QTest::addColumn<QString>("shown");
-
-        QTest::newRow("plain text") << "Cannot open clipboard" << "Cannot open clipboard.";
-        QTest::newRow("conversion") << "'' is not a valid floating point value"
-                                    << "'' is not a valid floating point value.";
-        QTest::newRow("full stop already") << "Done." << "Done.";
-        QTest::newRow("exclamation sorts before") << "Kontrola neuspesna !" << "Kontrola neuspesna !";
-        QTest::newRow("parenthesis sorts before") << "(x)" << "(x)";
-        QTest::newRow("blank sorts before") << "a " << "a ";
-        QTest::newRow("slash sorts after") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
-    }
-
-    void errorReportAddsAFullStop()
-    {
-        QFETCH(QString, failure);
-        QFETCH(QString, shown);
-        QCOMPARE(ErrorReportText(failure), shown);
-    }
-
     void failureInAnEventReachesTheErrorReportAndTheToolGoesOn()
     {
         // a throwing event handler, as any handler of the window could be
@@ -925,7 +899,7 @@ private slots:
             QTRY_COMPARE(screen->availableGeometry(), whole); // for the tests after this one
         });
 
-        openWindow();
+        QVERIFY(openWindow());
         const QPoint areaCentre = screen->availableGeometry().center();
         QTRY_VERIFY2((window->frameGeometry().center() - areaCentre).manhattanLength() <= 2,
                      qPrintable(QStringLiteral("window at %1,%2, centre of the free area %3,%4")

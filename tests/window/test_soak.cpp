@@ -39,7 +39,7 @@ class TestSoak : public morvellan::testing::WindowTest {
     // One random user action; returns what it was, for the failure message.
     QString act()
     {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
         const auto roll = pick(100);
         if (roll < 40) {
             static const QString typed = QStringLiteral("0123456789012345678901234567890123456789abcxyzQ+-., ");
@@ -127,7 +127,7 @@ class TestSoak : public morvellan::testing::WindowTest {
 private slots:
     void init()
     {
-        openWindow();
+        QVERIFY(openWindow());
         platform->fetcher = [](const QUrl&) { return FetchResult{FetchResult::Outcome::ConnectionFailed, 0, {}}; };
     }
     void cleanup() { closeWindow(); }

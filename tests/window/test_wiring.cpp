@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QMimeData>
 
 using namespace morvellan;
@@ -75,26 +76,36 @@ class TestWiring : public morvellan::testing::WindowTest {
 
     QWidget* field(const QString& name) { return window->findChild<QWidget*>(name); }
 
-    void focus(QWidget* target)
+    // Gives a box the focus as Tab does: whether it arrived. Each helper here says whether it did its
+    // part, and the caller checks that with QVERIFY, so that a test stops at the first thing that failed.
+    [[nodiscard]] static bool focus(QWidget* target)
     {
+        if (target == nullptr) {
+            return false;
+        }
         target->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), target);
+        return QTest::qWaitFor([target] { return QApplication::focusWidget() == target; });
     }
 
     // Select everything and delete it, the way a user empties a box.
-    void empty(QWidget* target)
+    [[nodiscard]] static bool empty(QWidget* target)
     {
-        focus(target);
+        if (!focus(target)) {
+            return false;
+        }
         QTest::keyClick(target, Qt::Key_Backspace);
+        return true;
     }
 
     // Pastes text into a box the one way the number boxes take it: the Paste of the field's own
     // context menu, opened by a right click and chosen by a click.
-    void pasteFromTheContextMenu(QWidget* box, const QString& text)
+    [[nodiscard]] bool pasteFromTheContextMenu(QWidget* box, const QString& text)
     {
         QLineEdit* edit = qobject_cast<QComboBox*>(box) != nullptr ? static_cast<QComboBox*>(box)->lineEdit()
                                                                    : qobject_cast<QLineEdit*>(box);
-        QVERIFY(edit != nullptr);
+        if (edit == nullptr) {
+            return false;
+        }
         QGuiApplication::clipboard()->setText(text);
         bool chosen = false;
         QTimer chooser;
@@ -118,12 +129,11 @@ class TestWiring : public morvellan::testing::WindowTest {
         });
         chooser.start();
         RightClick(edit);
-        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-        QVERIFY(chosen);
+        return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }) && chosen;
     }
 
 private slots:
-    void init() { openWindow(); }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { closeWindow(); }
 
     void enterMovesTheFocusAndRecomputes_data()
@@ -146,7 +156,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, cycles);
-        focus(field(from));
+        QVERIFY(focus(field(from)));
         const int before = recomputes();
         const QString text = TextOf(field(from));
         QTest::keyClick(field(from), Qt::Key_Return);
@@ -184,8 +194,8 @@ private slots:
         QFETCH(bool, videoRed);
         window->setLocale(QLocale(locale));
         QCOMPARE(window->locale().decimalPoint(), locale == QLatin1String("C") ? QStringLiteral(".") : QStringLiteral(","));
-        focus(field(box)); // the whole text selected: the paste replaces it
-        pasteFromTheContextMenu(field(box), pasted);
+        QVERIFY(focus(field(box))); // the whole text selected: the paste replaces it
+        QVERIFY(pasteFromTheContextMenu(field(box), pasted));
         QCOMPARE(TextOf(field(box)), pasted);
         QTest::keyClick(field(box), Qt::Key_Return); // recomputes
         QCOMPARE(platform->warnings, QStringList{});
@@ -193,7 +203,7 @@ private slots:
         QCOMPARE(VideoBackground(*window), videoRed ? kRed : QGuiApplication::palette().color(QPalette::Base));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         // the access key works in the active window: the context menu gives the activation back
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QVERIFY(window->focusWidget() != nullptr);
         QTest::keyClick(window->focusWidget(), Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(QGuiApplication::clipboard()->text() != QLatin1String("before") || !platform->errors.isEmpty());
@@ -224,8 +234,8 @@ private slots:
         const auto releaseReturn = qScopeGuard([] {
             QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Return")});
         });
-        empty(window->ComboBox6);
-        focus(window->Bonus);
+        QVERIFY(empty(window->ComboBox6));
+        QVERIFY(focus(window->Bonus));
         platform->warnings.clear();
         platform->realDialogs = realDialogs;
         if (answeredByAnotherProgram) {
@@ -276,9 +286,9 @@ private slots:
         QFETCH(QString, textAfterLeaving);
         QWidget* control = field(box);
         if (typed.isEmpty()) {
-            empty(window->ComboBox6);
+            QVERIFY(empty(window->ComboBox6));
         }
-        focus(control);
+        QVERIFY(focus(control));
         platform->warnings.clear();
         platform->realDialogs = true;
         const int before = recomputes();
@@ -346,7 +356,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(Entry, entry);
         QFETCH(QString, text);
-        focus(field(name));
+        QVERIFY(focus(field(name)));
         switch (entry) {
         case Entry::Keys:
             QTest::keyClicks(field(name), typed);
@@ -392,7 +402,7 @@ private slots:
     {
         QFETCH(QString, name);
         QGuiApplication::clipboard()->setText(QStringLiteral("777"));
-        focus(field(name));
+        QVERIFY(focus(field(name)));
         const QString before = TextOf(field(name));
         QTest::keyClick(field(name), Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(field(name), Qt::Key_X, Qt::ControlModifier);
@@ -402,18 +412,18 @@ private slots:
 
     void backspaceWorksInNumberBoxes()
     {
-        focus(window->ComboBox1);
+        QVERIFY(focus(window->ComboBox1));
         QTest::keyClick(window->ComboBox1, Qt::Key_End);
         QTest::keyClick(window->ComboBox1, Qt::Key_Backspace);
         QCOMPARE(window->ComboBox1->text(), QStringLiteral("9"));
-        focus(window->Bonus);
+        QVERIFY(focus(window->Bonus));
         QTest::keyClick(window->Bonus, Qt::Key_Backspace);
         QCOMPARE(window->Bonus->text(), QString());
     }
 
     void typing9OverTheVideoTextChooses9000000AndRecomputes()
     {
-        focus(window->ComboBox3);
+        QVERIFY(focus(window->ComboBox3));
         const int before = recomputes();
         QTest::keyClick(window->ComboBox3, Qt::Key_9);
         QCOMPARE(window->ComboBox3->text(), QStringLiteral("9000000"));
@@ -442,7 +452,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, copied);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        focus(field(from));
+        QVERIFY(focus(field(from)));
         const int before = recomputes();
         QTest::keyClick(field(from), Qt::Key(key), Qt::AltModifier);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
@@ -452,7 +462,7 @@ private slots:
 
     void copyingTheVideoTextCopiesItUnchanged()
     {
-        empty(window->ComboBox3);
+        QVERIFY(empty(window->ComboBox3));
         QTest::mouseClick(window->SpeedButton4, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
         QVERIFY(platform->errors.isEmpty());
@@ -461,7 +471,7 @@ private slots:
     void copyingKilobitsOfAnEmptyVideoReportsTheFailure()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-        empty(window->ComboBox3);
+        QVERIFY(empty(window->ComboBox3));
         QTest::mouseClick(window->SpeedButton5, Qt::LeftButton);
         QCOMPARE(platform->errors, QStringList{"'' is not a valid floating point value."});
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -479,7 +489,7 @@ private slots:
 
     void fitFromTheDefaultsFillsTheDisc()
     {
-        focus(window->Bonus);
+        QVERIFY(focus(window->Bonus));
         QTest::keyClick(window->Bonus, Qt::Key_F, Qt::AltModifier);
         QTRY_COMPARE(window->ComboBox3->text(), QStringLiteral("6700012"));
         QCOMPARE(window->Edit5->text(), QStringLiteral("4460"));
@@ -491,7 +501,7 @@ private slots:
 
     void fitAbove9000000TurnsTheVideoBoxRed()
     {
-        focus(window->ComboBox1);
+        QVERIFY(focus(window->ComboBox1));
         QTest::keyClicks(window->ComboBox1, QStringLiteral("4")); // completes to 45
         QCOMPARE(window->ComboBox1->text(), QStringLiteral("45"));
         QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
@@ -504,7 +514,7 @@ private slots:
 
     void impossibleFitLeavesZeroOnTheButtonFace()
     {
-        focus(window->Bonus);
+        QVERIFY(focus(window->Bonus));
         QTest::keyClicks(window->Bonus, QStringLiteral("5000"));
         QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
         QCOMPARE(window->ComboBox3->text(), QStringLiteral("0"));
@@ -527,7 +537,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, key);
-        focus(field(name));
+        QVERIFY(focus(field(name)));
         const int before = recomputes();
         QTest::keyClick(field(name), Qt::Key(key));
         QCOMPARE(recomputes(), before);
@@ -538,7 +548,7 @@ private slots:
 
     void discCountRecomputesOnEveryChange()
     {
-        focus(window->PocetDVD);
+        QVERIFY(focus(window->PocetDVD));
         int before = recomputes();
         QTest::keyClick(window->PocetDVD, Qt::Key_Down); // at 1: nothing
         QCOMPARE(recomputes(), before);
@@ -551,7 +561,7 @@ private slots:
         QTest::keyClick(window->PocetDVD, Qt::Key_Up); // at 9: nothing
         QCOMPARE(recomputes(), before);
 
-        focus(window->PocetDVD);
+        QVERIFY(focus(window->PocetDVD));
         platform->warnings.clear();
         QTest::keyClick(window->PocetDVD, Qt::Key_0); // capacity 0: the input warning
         QCOMPARE(recomputes(), before + 1);
@@ -564,7 +574,7 @@ private slots:
 
     void leavingTheBonusBoxRecomputes()
     {
-        focus(window->Bonus);
+        QVERIFY(focus(window->Bonus));
         QTest::keyClicks(window->Bonus, QStringLiteral("450"));
         const int before = recomputes();
         QTest::mouseClick(window->ComboBox2->lineEdit(), Qt::LeftButton);
@@ -574,7 +584,7 @@ private slots:
 
     void mediaBoxRecomputesOnEveryEdit()
     {
-        focus(window->ComboBox12);
+        QVERIFY(focus(window->ComboBox12));
         const int before = recomputes();
         QTest::keyClick(window->ComboBox12, Qt::Key_8); // completes to 8120: entry chosen
         QCOMPARE(window->Label2->text(), QStringLiteral("49%"));
@@ -586,17 +596,17 @@ private slots:
 
     void anEmptiedVideoBoxNoLongerLocksTheKeyboard()
     {
-        empty(window->ComboBox3);
+        QVERIFY(empty(window->ComboBox3));
         QVERIFY(platform->errors.isEmpty());
         QCOMPARE(VideoBackground(*window), kRed);
 
-        focus(window->ComboBox1);
+        QVERIFY(focus(window->ComboBox1));
         QTest::keyClicks(window->ComboBox1, QStringLiteral("4"));
         QCOMPARE(window->ComboBox1->text(), QStringLiteral("45")); // the key reached the box
         QVERIFY(platform->errors.isEmpty());
         QCOMPARE(platform->warnings, QStringList{"Vkladaj len celé císla !!!"}); // from the recompute
 
-        focus(window->ComboBox3);
+        QVERIFY(focus(window->ComboBox3));
         QTest::keyClicks(window->ComboBox3, QStringLiteral("5"));
         QCOMPARE(window->ComboBox3->text(), QStringLiteral("5000000"));
         QCOMPARE(VideoBackground(*window), QGuiApplication::palette().color(QPalette::Base));
@@ -605,7 +615,7 @@ private slots:
 
     void aContextMenuOverTheBonusBoxIsNotLeavingIt()
     {
-        focus(window->Bonus);
+        QVERIFY(focus(window->Bonus));
         const int before = recomputes();
         bool menuShown = false;
         QTimer closer;
@@ -653,7 +663,7 @@ private slots:
         QFETCH(int, notches);
         QFETCH(QString, text);
         QFETCH(int, cycles);
-        focus(field(focused));
+        QVERIFY(focus(field(focused)));
         const int before = recomputes();
         QWidget* target = field(under);
         if (auto* box = qobject_cast<QComboBox*>(target)) {
@@ -661,6 +671,10 @@ private slots:
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(target)) {
             target = spin->findChild<QLineEdit*>();
         }
+        // the window where it stays: openbox frames a new window, and the window then centres itself once
+        // more with its frame; a wheel aimed before that move turns over whatever lies under the pointer
+        const QPoint areaCentre = window->screen()->availableGeometry().center();
+        QTRY_VERIFY_WITH_TIMEOUT((window->frameGeometry().center() - areaCentre).manhattanLength() <= 2, 10000);
         // the wheel turned over the box on the X server, which may move the focus
         int turned = 0;
         EventCounter counter(target, QEvent::Wheel, turned);
@@ -683,7 +697,7 @@ private slots:
 
     void keysQueuedDuringARecomputeRunInsideIt()
     {
-        focus(window->ComboBox1);
+        QVERIFY(focus(window->ComboBox1));
         // two keys waiting in the queue when the compute button is clicked
         QCoreApplication::postEvent(window->ComboBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, "4"));
         QCoreApplication::postEvent(window->ComboBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
