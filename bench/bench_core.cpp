@@ -6,9 +6,9 @@
 
 #include "arithmetic/number_text.h"
 #include "arithmetic/size_arithmetic.h"
+#include "cycle/recompute_cycle.h"
 #include "default_inputs.h"
 #include "recording_fields.h"
-#include "cycle/recompute_cycle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&rawExponent, data + 8, 2);
     const bool negative = data[10] & 1;
     const char separator = data[10] & 2 ? ',' : '.';
-    mantissa |= std::uint64_t{1} << 63;                         // normal values only: both types have them
+    mantissa |= std::uint64_t{1} << 63; // normal values only: both types have them
     const int exponent = static_cast<int>(rawExponent % 32700) - 16381 - 63; // 2^-16444 ... 2^16255
     const Extended value = Compose(negative, mantissa, exponent);
 

@@ -4,10 +4,9 @@
 // Reading a decimal text, exactly: rounded once, correctly, to the extended format; and the extended
 // value rounded to a double.
 
-#include "number_text.h"
-
 #include "big_unsigned.h"
 #include "number_scan.h"
+#include "number_text.h"
 
 #include <array>
 #include <limits>

@@ -29,7 +29,7 @@
 #endif
 
 #if !defined(MORVELLAN_EMULATED_EXTENDED)
-#if !((defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) &&                     \
+#if !((defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) &&                       \
       __LDBL_MANT_DIG__ == 64)
 #define MORVELLAN_EMULATED_EXTENDED 1
 #endif
@@ -104,7 +104,7 @@ inline Decomposed Decompose(const Extended& x)
     using std::ldexp;
     int e = 0;
     const Extended fraction = frexp(fabs(x), &e); // in [0.5, 1)
-    const Extended scaled = ldexp(fraction, 64);   // an integer below 2^64, exactly
+    const Extended scaled = ldexp(fraction, 64); // an integer below 2^64, exactly
     d.kind = Decomposed::Kind::Finite;
 #ifdef MORVELLAN_EMULATED_EXTENDED
     d.mantissa = scaled.convert_to<std::uint64_t>();
@@ -134,7 +134,7 @@ inline Extended Compose(bool negative, std::uint64_t mantissa, int exponent)
 namespace detail {
 
 inline constexpr int kLowestNormalExponent = -16382; // 2^-16382, the smallest normal value
-inline constexpr int kSubnormalStep = -16445;        // every value below it is a multiple of 2^-16445
+inline constexpr int kSubnormalStep = -16445; // every value below it is a multiple of 2^-16445
 
 inline bool BelowNormalRange(const Extended& x)
 {

@@ -3,9 +3,8 @@
 
 // Writing a figure: its exact binary value in the general format with 15 significant digits.
 
-#include "number_text.h"
-
 #include "big_unsigned.h"
+#include "number_text.h"
 
 namespace morvellan {
 

@@ -3,9 +3,8 @@
 
 // Reading an integer text: decimal within the 32-bit range, or a hexadecimal 32-bit word.
 
-#include "number_text.h"
-
 #include "number_scan.h"
+#include "number_text.h"
 
 #include <cstdint>
 

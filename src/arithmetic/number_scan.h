@@ -11,7 +11,7 @@
 namespace morvellan::detail {
 
 struct SignedStart {
-    std::size_t next = 0;  // the index of the first character after the blanks and the sign
+    std::size_t next = 0; // the index of the first character after the blanks and the sign
     bool negative = false; // a "-" was read
 };
 

@@ -14,15 +14,15 @@
 namespace morvellan {
 
 struct SizeInputs {
-    double L = 0;   // film length, minutes
-    double V = 0;   // main video bitrate, bit/s
-    double A1 = 0;  // audio tracks, kbit/s
+    double L = 0; // film length, minutes
+    double V = 0; // main video bitrate, bit/s
+    double A1 = 0; // audio tracks, kbit/s
     double A2 = 0;
     double A3 = 0;
-    double S1 = 0;  // menu 1: length in seconds, video bit/s, audio kbit/s
+    double S1 = 0; // menu 1: length in seconds, video bit/s, audio kbit/s
     double MV1 = 0;
     double MA1 = 0;
-    double S2 = 0;  // menu 2
+    double S2 = 0; // menu 2
     double MV2 = 0;
     double MA2 = 0;
     std::int32_t B = 0; // bonus material, MB
@@ -34,7 +34,7 @@ struct SizeInputs {
 struct SizeFigures {
     std::int32_t T = 0; // total, MB
     std::int32_t C = 0; // capacity of all discs, MB
-    Extended P = 0;     // fill percentage, truncated
+    Extended P = 0; // fill percentage, truncated
 };
 
 // Total size in MB, truncated, plus the bonus; fails beyond the 32-bit range.

@@ -90,9 +90,12 @@ bool RunCycle(FieldState& fields, CycleServices& services)
     figures.P = FillPercent(figures.T, figures.C);
     fields.setPercentage(FormatFigure(figures.P, separator), WholeFill(figures.P));
 
-    fields.setTooltip(Tooltip::ComboBox3, KbitText(fields.parameterText(Parameter::ComboBox3), separator) + " (Kbit/s)");
-    fields.setTooltip(Tooltip::ComboBox7, KbitText(fields.parameterText(Parameter::ComboBox7), separator) + " (Kbit/s)");
-    fields.setTooltip(Tooltip::ComboBox9, KbitText(fields.parameterText(Parameter::ComboBox9), separator) + " (Kbit/s)");
+    fields.setTooltip(Tooltip::ComboBox3,
+                      KbitText(fields.parameterText(Parameter::ComboBox3), separator) + " (Kbit/s)");
+    fields.setTooltip(Tooltip::ComboBox7,
+                      KbitText(fields.parameterText(Parameter::ComboBox7), separator) + " (Kbit/s)");
+    fields.setTooltip(Tooltip::ComboBox9,
+                      KbitText(fields.parameterText(Parameter::ComboBox9), separator) + " (Kbit/s)");
 
     const std::string videoText = fields.parameterText(Parameter::ComboBox3);
     fields.setTooltip(Tooltip::SpeedButton4, "\"" + videoText + "\" bit/s =" + kCopyPrompt);

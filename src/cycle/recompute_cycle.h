@@ -28,8 +28,7 @@ int GaugePercent(std::int64_t progress, std::int64_t maximum);
 
 // Fills the pie from empty up to total the way a progress loop 0, 1, ..., total would look on screen,
 // but with one assignment per percentage point instead of one per megabyte.
-template <typename SetProgress>
-void StepGauge(std::int32_t total, std::int32_t maximum, SetProgress&& setProgress)
+template <typename SetProgress> void StepGauge(std::int32_t total, std::int32_t maximum, SetProgress&& setProgress)
 {
     if (total < 0) {
         return;

@@ -38,8 +38,7 @@ private:
 };
 
 // Runs one handler; a failure that escapes it goes to the top-level error report. False when it failed.
-template <typename Handler>
-bool RunGuarded(Handler&& handler)
+template <typename Handler> bool RunGuarded(Handler&& handler)
 {
     try {
         handler();

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Morvellan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform.h"
-
 #include "arithmetic/failure.h"
+#include "platform.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,9 +4,8 @@
 // The modal dialogs: a warning, a confirmation, a plain message and the top-level error report, each
 // over the window it belongs to and centred on that window's screen.
 
-#include "platform.h"
-
 #include "application.h"
+#include "platform.h"
 #include "repeated_keys.h"
 
 #include <QApplication>
@@ -22,7 +21,8 @@ namespace {
 // with it: the active window, or else the program's visible window.
 QWidget* DialogOwner()
 {
-    if (QWidget* active = QApplication::activeWindow(); active != nullptr && qobject_cast<QDialog*>(active) == nullptr) {
+    if (QWidget* active = QApplication::activeWindow();
+        active != nullptr && qobject_cast<QDialog*>(active) == nullptr) {
         return active;
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Morvellan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform.h"
-
-#include "http_fetcher.h"
 #include "arithmetic/failure.h"
+#include "http_fetcher.h"
+#include "platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -30,10 +30,10 @@ public:
     virtual ~Platform() = default;
 
     // Modal dialogs, centred on the screen their window is on.
-    virtual void showWarning(const QString& text);            // "Warning", exclamation icon, OK
+    virtual void showWarning(const QString& text); // "Warning", exclamation icon, OK
     virtual DialogAnswer askConfirmation(const QString& text); // "Confirm", question icon, &Yes / &No
-    virtual void showMessage(const QString& text);            // titled with the application name, no icon
-    virtual void showError(const QString& text);              // the top-level error report
+    virtual void showMessage(const QString& text); // titled with the application name, no icon
+    virtual void showError(const QString& text); // the top-level error report
 
     virtual void pause(int milliseconds);
     virtual void dispatchPendingEvents();

@@ -8,10 +8,10 @@
 #include "arithmetic/number_text.h"
 #include "platform/platform.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QStandardPaths>

@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::uint64_t kChunk = 10000;
 
-const char* const kEntries[] = {"0",   "15",  "30",  "45",  "60",  "75",  "90",  "105", "120", "224",   "448",
-                                "640", "650", "700", "4460", "8120", "1150000", "6000000", "9000000", "300"};
+const char* const kEntries[] = {"0",   "15",  "30",  "45",  "60",   "75",   "90",      "105",     "120",     "224",
+                                "448", "640", "650", "700", "4460", "8120", "1150000", "6000000", "9000000", "300"};
 
 std::string RandomText(std::mt19937_64& random)
 {
@@ -83,8 +83,7 @@ std::string RandomFieldText(std::mt19937_64& random)
     case 2:
         return kEntries[pick(sizeof kEntries / sizeof *kEntries)];
     case 3:
-    case 4:
-    {
+    case 4: {
         const auto bound = pick(2) ? 1000 : 100000000;
         return std::to_string(pick(bound));
     }
@@ -123,8 +122,7 @@ std::int32_t RandomInt(std::mt19937_64& random)
     }
 }
 
-template <typename F>
-std::string Outcome(F&& compute)
+template <typename F> std::string Outcome(F&& compute)
 {
     try {
         return compute();
@@ -153,28 +151,35 @@ std::string Case(std::mt19937_64& random)
         line += Outcome([&] { return FormatFigure(ParseDecimal(text, '.'), '.'); }) + ";";
     }
     // the three operations on the parsed values themselves, down to the subnormals and up to overflow
-    line += Outcome([&] { return FormatFigure(Multiply(ParseDecimal(texts[0], '.'), ParseDecimal(texts[1], '.')), '.'); }) + ";";
-    line += Outcome([&] { return FormatFigure(Divide(ParseDecimal(texts[3], '.'), ParseDecimal(texts[4], '.')), '.'); }) + ";";
-    line += Outcome([&] { return FormatFigure(Add(ParseDecimal(texts[5], '.'), -ParseDecimal(texts[6], '.')), '.'); }) + ";";
+    line +=
+        Outcome([&] { return FormatFigure(Multiply(ParseDecimal(texts[0], '.'), ParseDecimal(texts[1], '.')), '.'); }) +
+        ";";
+    line +=
+        Outcome([&] { return FormatFigure(Divide(ParseDecimal(texts[3], '.'), ParseDecimal(texts[4], '.')), '.'); }) +
+        ";";
+    line += Outcome([&] { return FormatFigure(Add(ParseDecimal(texts[5], '.'), -ParseDecimal(texts[6], '.')), '.'); }) +
+            ";";
     line += Outcome([&] { return std::string(OverVideoLimit(ParseDecimal(texts[2], '.')) ? "over" : "within"); });
     line += Outcome([&] { return FormatFigure(KbitPerSecond(ParseDecimal(texts[2], '.')), '.'); }) + ";";
     line += Outcome([&] {
-        SizeInputs in;
-        double* const slots[] = {&in.L, &in.A1, &in.V, &in.A2, &in.A3, &in.S1, &in.MV1, &in.MA1, &in.S2, &in.MV2, &in.MA2};
-        for (int i = 0; i < 11; ++i) {
-            *slots[i] = ParseDouble(fields[i], '.');
-        }
-        in.B = B % 10000;
-        in.M = random() % 2 ? M : 4460;
-        in.D = random() % 2 ? D : 1 + static_cast<std::int32_t>(random() % 9);
-        const std::int32_t C = Capacity(in.M, in.D);
-        std::string figures = std::to_string(TotalMegabytes(in)) + "," + std::to_string(C) + ",";
-        figures += Outcome([&] {
-            const auto fitted = FitVideoBitrate(in, C);
-            return fitted ? FormatFigure(*fitted, '.') : std::string("none");
-        });
-        return figures;
-    }) + ";";
+                SizeInputs in;
+                double* const slots[] = {&in.L,   &in.A1,  &in.V,  &in.A2,  &in.A3, &in.S1,
+                                         &in.MV1, &in.MA1, &in.S2, &in.MV2, &in.MA2};
+                for (int i = 0; i < 11; ++i) {
+                    *slots[i] = ParseDouble(fields[i], '.');
+                }
+                in.B = B % 10000;
+                in.M = random() % 2 ? M : 4460;
+                in.D = random() % 2 ? D : 1 + static_cast<std::int32_t>(random() % 9);
+                const std::int32_t C = Capacity(in.M, in.D);
+                std::string figures = std::to_string(TotalMegabytes(in)) + "," + std::to_string(C) + ",";
+                figures += Outcome([&] {
+                    const auto fitted = FitVideoBitrate(in, C);
+                    return fitted ? FormatFigure(*fitted, '.') : std::string("none");
+                });
+                return figures;
+            }) +
+            ";";
     line += Outcome([&] { return FormatFigure(FillPercent(T2, RandomInt(random) % 100000), '.'); });
     return line;
 }

@@ -44,11 +44,13 @@ private slots:
 
         // expected bits from glibc's correctly rounded strtold on x87
         QTest::newRow("integer") << std::string("90") << '.' << false << quint64(0xb400000000000000ull) << -57;
-        QTest::newRow("blanks around") << std::string("  90  ") << '.' << false << quint64(0xb400000000000000ull) << -57;
+        QTest::newRow("blanks around") << std::string("  90  ") << '.' << false << quint64(0xb400000000000000ull)
+                                       << -57;
         QTest::newRow("plus sign") << std::string("+90") << '.' << false << quint64(0xb400000000000000ull) << -57;
         QTest::newRow("one tenth") << std::string("0.1") << '.' << false << quint64(0xcccccccccccccccdull) << -67;
         QTest::newRow("comma separator") << std::string("0,1") << ',' << false << quint64(0xcccccccccccccccdull) << -67;
-        QTest::newRow("leading separator") << std::string(".1") << '.' << false << quint64(0xcccccccccccccccdull) << -67;
+        QTest::newRow("leading separator")
+            << std::string(".1") << '.' << false << quint64(0xcccccccccccccccdull) << -67;
         QTest::newRow("exponent form") << std::string("1E-1") << '.' << false << quint64(0xcccccccccccccccdull) << -67;
         QTest::newRow("negative") << std::string("-2.41") << '.' << true << quint64(0x9a3d70a3d70a3d71ull) << -62;
         QTest::newRow("small") << std::string("0.000000000000000000001") << '.' << false
@@ -57,42 +59,43 @@ private slots:
                                        << quint64(0xc77487fb61b9f077ull) << 33;
         QTest::newRow("1 and 400 zeros") << "1" + std::string(400, '0') << '.' << false
                                          << quint64(0xda763fc8cb9ff9e6ull) << 1265;
-        QTest::newRow("largest extended") << std::string("1.18973149535723176502e4932") << '.' << false
-                                          << quint64(0xffffffffffffffffull) << 16320;
+        QTest::newRow("largest extended")
+            << std::string("1.18973149535723176502e4932") << '.' << false << quint64(0xffffffffffffffffull) << 16320;
         QTest::newRow("lone separator") << std::string(".") << '.' << false << quint64(0) << 0;
         QTest::newRow("minus zero") << std::string("-0") << '.' << true << quint64(0) << 0;
-        QTest::newRow("trailing separator") << std::string("5.") << '.' << false << quint64(0xa000000000000000ull) << -61;
+        QTest::newRow("trailing separator")
+            << std::string("5.") << '.' << false << quint64(0xa000000000000000ull) << -61;
         QTest::newRow("huge exponent of zero") << std::string("0e999999999999") << '.' << false << quint64(0) << 0;
         QTest::newRow("below every subnormal") << std::string("1.8e-4951") << '.' << false << quint64(0) << 0;
         // subnormals keep fewer bits, down to 2^-16445 (bits from strtold on x87, as above)
         QTest::newRow("smallest normal") << std::string("3.3621031431120935063e-4932") << '.' << false
                                          << quint64(0x8000000000000000ull) << -16445;
-        QTest::newRow("largest subnormal") << std::string("3.362103143112093506e-4932") << '.' << false
-                                           << quint64(0xfffffffffffffffeull) << -16446;
+        QTest::newRow("largest subnormal")
+            << std::string("3.362103143112093506e-4932") << '.' << false << quint64(0xfffffffffffffffeull) << -16446;
         QTest::newRow("subnormal") << std::string("3.3e-4932") << '.' << false << quint64(0xfb4573617432ddfeull)
                                    << -16446;
-        QTest::newRow("subnormal of 35 bits") << std::string("1e-4940") << '.' << false
-                                              << quint64(0xcc64f1cc40000000ull) << -16474;
-        QTest::newRow("negative subnormal of 3 bits") << std::string("-5e-4950") << '.' << true
-                                                      << quint64(0xe000000000000000ull) << -16505;
-        QTest::newRow("smallest subnormal") << std::string("3.6451995318824746025e-4951") << '.' << false
-                                            << quint64(0x8000000000000000ull) << -16508;
-        QTest::newRow("rounds up to the smallest subnormal") << std::string("1.9e-4951") << '.' << false
-                                                             << quint64(0x8000000000000000ull) << -16508;
+        QTest::newRow("subnormal of 35 bits")
+            << std::string("1e-4940") << '.' << false << quint64(0xcc64f1cc40000000ull) << -16474;
+        QTest::newRow("negative subnormal of 3 bits")
+            << std::string("-5e-4950") << '.' << true << quint64(0xe000000000000000ull) << -16505;
+        QTest::newRow("smallest subnormal")
+            << std::string("3.6451995318824746025e-4951") << '.' << false << quint64(0x8000000000000000ull) << -16508;
+        QTest::newRow("rounds up to the smallest subnormal")
+            << std::string("1.9e-4951") << '.' << false << quint64(0x8000000000000000ull) << -16508;
         QTest::newRow("exponent larger than a million after a million fraction digits")
             << "0." + std::string(1000005, '0') + "1e1000010" << '.' << false << quint64(0x9c40000000000000ull) << -50;
         QTest::newRow("exponent below minus a million after a million integer digits")
             << "1" + std::string(1000008, '0') + "e-1000004" << '.' << false << quint64(0x9c40000000000000ull) << -50;
-        QTest::newRow("exponent with plus") << std::string("6E+6") << '.' << false << quint64(0xb71b000000000000ull)
-                                            << -41;
+        QTest::newRow("exponent with plus")
+            << std::string("6E+6") << '.' << false << quint64(0xb71b000000000000ull) << -41;
         // exact ties, worked out by hand: 2^64 + 1 lies halfway between 2^64 and 2^64 + 2 and goes to the
         // even significand below; 2^64 + 3 to the even one above; 2^63 + 0.5 to 2^63
-        QTest::newRow("tie to even below") << std::string("18446744073709551617") << '.' << false
-                                           << quint64(0x8000000000000000ull) << 1;
-        QTest::newRow("tie to even above") << std::string("18446744073709551619") << '.' << false
-                                           << quint64(0x8000000000000002ull) << 1;
-        QTest::newRow("tie in the fraction") << std::string("9223372036854775808.5") << '.' << false
-                                             << quint64(0x8000000000000000ull) << 0;
+        QTest::newRow("tie to even below")
+            << std::string("18446744073709551617") << '.' << false << quint64(0x8000000000000000ull) << 1;
+        QTest::newRow("tie to even above")
+            << std::string("18446744073709551619") << '.' << false << quint64(0x8000000000000002ull) << 1;
+        QTest::newRow("tie in the fraction")
+            << std::string("9223372036854775808.5") << '.' << false << quint64(0x8000000000000000ull) << 0;
         // the same tie with a 1 after 12,000 zeros: a hair above it, so up to 2^63 + 1
         QTest::newRow("above the tie only far down") << "9223372036854775808.5" + std::string(12000, '0') + "1" << '.'
                                                      << false << quint64(0x8000000000000001ull) << 0;
@@ -158,8 +161,8 @@ private slots:
         QTest::newRow("rounds up beyond") << std::string("1.7976931348623159e308") << true << 0.0;
         QTest::newRow("1 and 400 zeros") << "1" + std::string(400, '0') << true << 0.0;
         QTest::newRow("infinite text") << std::string("-1e99999") << true << 0.0;
-        QTest::newRow("smallest subnormal") << std::string("4.9406564584124654e-324") << false
-                                            << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("smallest subnormal")
+            << std::string("4.9406564584124654e-324") << false << std::numeric_limits<double>::denorm_min();
         QTest::newRow("underflows silently") << std::string("1e-400") << false << 0.0;
         QTest::newRow("2.41") << std::string("2.41") << false << 2.41;
         // 2^53 + 1 and 2^53 + 3 lie halfway between two doubles; each goes to the even significand
@@ -201,17 +204,17 @@ private slots:
         QTest::newRow("small exponent form") << std::string("0.00005") << '.' << std::string("5E-5");
         QTest::newRow("small with separator") << std::string("0.000012") << ',' << std::string("1,2E-5");
         QTest::newRow("one third") << std::string("0.333333333333333333333") << '.' << std::string("0.333333333333333");
-        QTest::newRow("half rounds away from zero") << std::string("0.1000000000000005") << '.'
-                                                   << std::string("0.100000000000001");
+        QTest::newRow("half rounds away from zero")
+            << std::string("0.1000000000000005") << '.' << std::string("0.100000000000001");
         QTest::newRow("huge") << std::string("1e4000") << '.' << std::string("1E4000");
         QTest::newRow("tiny") << std::string("-1e-4000") << '.' << std::string("-1E-4000");
         // subnormals, as glibc prints the x87 values to 15 digits
         QTest::newRow("subnormal") << std::string("3.3e-4932") << '.' << std::string("3.3E-4932");
         QTest::newRow("subnormal of 35 bits") << std::string("1e-4940") << '.' << std::string("9.99999999996053E-4941");
-        QTest::newRow("negative subnormal of 3 bits") << std::string("-5e-4950") << '.'
-                                                      << std::string("-5.10327934463546E-4950");
-        QTest::newRow("smallest subnormal") << std::string("3.6451995318824746025e-4951") << '.'
-                                            << std::string("3.64519953188247E-4951");
+        QTest::newRow("negative subnormal of 3 bits")
+            << std::string("-5e-4950") << '.' << std::string("-5.10327934463546E-4950");
+        QTest::newRow("smallest subnormal")
+            << std::string("3.6451995318824746025e-4951") << '.' << std::string("3.64519953188247E-4951");
         QTest::newRow("below every subnormal") << std::string("1.8e-4951") << '.' << std::string("0");
         QTest::newRow("infinity") << std::string("1e99999") << '.' << std::string("INF");
         QTest::newRow("minus infinity") << std::string("-1e99999") << '.' << std::string("-INF");
@@ -240,8 +243,8 @@ private slots:
         QTest::newRow("2.5") << 2.5 << std::string("2.5");
         QTest::newRow("0.1") << 0.1 << std::string("0.1");
         QTest::newRow("largest double") << DBL_MAX << std::string("1.79769313486232E308");
-        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min()
-                                            << std::string("4.94065645841247E-324");
+        QTest::newRow("smallest subnormal")
+            << std::numeric_limits<double>::denorm_min() << std::string("4.94065645841247E-324");
     }
 
     void formatFigureOfDoubles()
@@ -311,7 +314,8 @@ private slots:
         QTest::newRow("largest") << std::string("2147483647") << std::string() << 2147483647;
         QTest::newRow("smallest") << std::string("-2147483648") << std::string() << std::numeric_limits<int>::min();
         QTest::newRow("minus zero") << std::string("-0") << std::string() << 0;
-        QTest::newRow("2^31") << std::string("2147483648") << std::string("'2147483648' is not a valid integer value") << 0;
+        QTest::newRow("2^31") << std::string("2147483648") << std::string("'2147483648' is not a valid integer value")
+                              << 0;
         QTest::newRow("10^15") << std::string("1e15") << std::string("'1E15' is not a valid integer value") << 0;
     }
 
@@ -362,11 +366,13 @@ private slots:
     {
         std::mt19937_64 random(4010);
         for (int i = 0; i < 50000; ++i) {
-            const double value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 150);
+            const double value =
+                std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 150);
             const std::string text = FormatFigure(static_cast<Extended>(value), '.');
             const double back = ParseDouble(text, '.');
             // within half a unit of the 15th significant digit, plus the rounding of the text back to a double
-            const double bound = std::fabs(value) * 5e-15 + (std::nextafter(std::fabs(back), HUGE_VAL) - std::fabs(back));
+            const double bound =
+                std::fabs(value) * 5e-15 + (std::nextafter(std::fabs(back), HUGE_VAL) - std::fabs(back));
             QVERIFY2(std::fabs(back - value) <= bound, text.c_str());
         }
     }

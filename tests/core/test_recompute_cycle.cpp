@@ -3,8 +3,8 @@
 
 // The recompute cycle on a recording FieldState: what the window shows after each kind of cycle.
 
-#include "recording_fields.h"
 #include "cycle/recompute_cycle.h"
+#include "recording_fields.h"
 
 #include <QtTest>
 

@@ -123,11 +123,12 @@ private slots:
         QTest::addColumn<int>("bonus");
         QTest::addColumn<QString>("failure");
 
-        QTest::newRow("bonus pushes past 2^31") << 6000000.0 << 2147483647
-                                                << QStringLiteral("'2147487657' is not a valid integer value");
-        QTest::newRow("video of 10^15 MB") << 1e19 << 0 << QStringLiteral("'6.43730163574234E15' is not a valid integer value");
-        QTest::newRow("huge video, exponent text") << 1e300 << 0
-                                                   << QStringLiteral("'6.43730163574219E296' is not a valid integer value");
+        QTest::newRow("bonus pushes past 2^31")
+            << 6000000.0 << 2147483647 << QStringLiteral("'2147487657' is not a valid integer value");
+        QTest::newRow("video of 10^15 MB")
+            << 1e19 << 0 << QStringLiteral("'6.43730163574234E15' is not a valid integer value");
+        QTest::newRow("huge video, exponent text")
+            << 1e300 << 0 << QStringLiteral("'6.43730163574219E296' is not a valid integer value");
     }
 
     void totalBeyond32BitsFails()
@@ -288,8 +289,8 @@ private slots:
         QTest::newRow("fitted video") << QStringLiteral("6700012") << QStringLiteral("6542");
         QTest::newRow("just below 1") << QStringLiteral("1023.9999") << QStringLiteral("0");
         QTest::newRow("negative toward zero") << QStringLiteral("-2047") << QStringLiteral("-1");
-        QTest::newRow("at extended precision") << QStringLiteral("1") + QString(400, QLatin1Char('0'))
-                                               << QStringLiteral("9.765625E396");
+        QTest::newRow("at extended precision")
+            << QStringLiteral("1") + QString(400, QLatin1Char('0')) << QStringLiteral("9.765625E396");
         QTest::newRow("infinite") << QStringLiteral("1e99999") << QStringLiteral("INF");
     }
 
@@ -313,22 +314,32 @@ private slots:
         const QString q = QStringLiteral("3.6451995318824746025e-4951");
         QTest::newRow("product of two normals is subnormal") << "1e-2470" << '*' << "1e-2470"
                                                              << "9.99999999996053E-4941" << false;
-        QTest::newRow("negative product of 3 bits") << "1e-2470" << '*' << "-1e-2480" << "-1.09355985956474E-4950"
-                                                    << true;
-        QTest::newRow("product below q/2 is minus zero") << "1e-2470" << '*' << "-1e-2490" << "0" << true;
-        QTest::newRow("half a subnormal") << "3.3e-4932" << '*' << "0.5" << "1.65E-4932" << false;
-        QTest::newRow("q/2 ties to even zero") << q << '*' << "0.5" << "0" << false;
-        QTest::newRow("3q/4 rounds up to q") << q << '*' << "0.75" << "3.64519953188247E-4951" << false;
-        QTest::newRow("3q/2 ties to even 2q") << q << '*' << "1.5" << "7.29039906376495E-4951" << false;
-        QTest::newRow("5q/2 ties to even 2q") << q << '*' << "2.5" << "7.29039906376495E-4951" << false;
-        QTest::newRow("subnormal times 3 is normal again") << "-3.3e-4932" << '*' << "3" << "-9.9E-4932" << true;
-        QTest::newRow("subnormal quotient") << "1e-4940" << '/' << "3" << "3.33333333332018E-4941" << false;
-        QTest::newRow("normal over 1e10") << "3.3e-4932" << '/' << "1e10" << "3.30000000012549E-4942" << false;
+        QTest::newRow("negative product of 3 bits") << "1e-2470" << '*' << "-1e-2480"
+                                                    << "-1.09355985956474E-4950" << true;
+        QTest::newRow("product below q/2 is minus zero") << "1e-2470" << '*' << "-1e-2490"
+                                                         << "0" << true;
+        QTest::newRow("half a subnormal") << "3.3e-4932" << '*' << "0.5"
+                                          << "1.65E-4932" << false;
+        QTest::newRow("q/2 ties to even zero") << q << '*' << "0.5"
+                                               << "0" << false;
+        QTest::newRow("3q/4 rounds up to q") << q << '*' << "0.75"
+                                             << "3.64519953188247E-4951" << false;
+        QTest::newRow("3q/2 ties to even 2q") << q << '*' << "1.5"
+                                              << "7.29039906376495E-4951" << false;
+        QTest::newRow("5q/2 ties to even 2q") << q << '*' << "2.5"
+                                              << "7.29039906376495E-4951" << false;
+        QTest::newRow("subnormal times 3 is normal again") << "-3.3e-4932" << '*' << "3"
+                                                           << "-9.9E-4932" << true;
+        QTest::newRow("subnormal quotient") << "1e-4940" << '/' << "3"
+                                            << "3.33333333332018E-4941" << false;
+        QTest::newRow("normal over 1e10") << "3.3e-4932" << '/' << "1e10"
+                                          << "3.30000000012549E-4942" << false;
         QTest::newRow("smallest normal halved") << "3.3621031431120935063e-4932" << '/' << "2"
                                                 << "1.68105157155605E-4932" << false;
-        QTest::newRow("quotient below q/2") << "7" << '/' << "1e4935" << "0" << false;
-        QTest::newRow("difference of two normals is subnormal") << "3.4e-4932" << '+' << "-3.3e-4932" << "1E-4933"
-                                                                << false;
+        QTest::newRow("quotient below q/2") << "7" << '/' << "1e4935"
+                                            << "0" << false;
+        QTest::newRow("difference of two normals is subnormal") << "3.4e-4932" << '+' << "-3.3e-4932"
+                                                                << "1E-4933" << false;
     }
 
     void operationsUnderflowGradually()

@@ -23,7 +23,6 @@
 #include <QThread>
 
 #include <cstdlib>
-
 #include <xcb/xcb.h>
 
 using namespace morvellan::testing;
@@ -35,8 +34,9 @@ constexpr int kStripHeight = 24; // the program's own title strip, where the des
 const QPoint kGlobe(36, 292); // the version check's button, in the window's own area
 
 // Words a crash, a heap fault or a sanitizer leaves on the error output.
-const QStringList kFaultWords{"invalid pointer", "free()", "double free", "corrupted", "Segmentation fault",
-                              "Aborted", "AddressSanitizer", "LeakSanitizer", "runtime error:"};
+const QStringList kFaultWords{"invalid pointer",    "free()",  "double free",      "corrupted",
+                              "Segmentation fault", "Aborted", "AddressSanitizer", "LeakSanitizer",
+                              "runtime error:"};
 
 // An ended program ended cleanly: status 0 and no word of a fault in what it said on its error output.
 void EndedCleanly(const QProcess& program, const QString& errors)
@@ -57,10 +57,12 @@ std::optional<QRect> SettledWindow(qint64 pid, const Desktop& desktop, const QIm
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::optional<QRect> now;
         if (desktop.x11()) {
-            const QString id = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                              QStringLiteral("--pid"), QString::number(pid)})
-                                   .section(QLatin1Char('\n'), 0, 0);
-            if (const auto framed = id.isEmpty() ? std::nullopt : FrameOnX11(id); framed && framed->frame != framed->window) {
+            const QString id =
+                Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--pid"), QString::number(pid)})
+                    .section(QLatin1Char('\n'), 0, 0);
+            if (const auto framed = id.isEmpty() ? std::nullopt : FrameOnX11(id);
+                framed && framed->frame != framed->window) {
                 now = framed->frame;
             }
         } else {
@@ -146,13 +148,17 @@ std::optional<QString> WaitForTheEnd(QProcess& program, int milliseconds, const 
         return errors;
     }
     // asked while the program still runs: once it is killed no window of its own can be active
-    const QString active = desktop.x11() ? Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"),
-                                                                         QStringLiteral("getwindowname")}).trimmed()
+    const QString active = desktop.x11() ? Run(QStringLiteral("xdotool"),
+                                               {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
+                                               .trimmed()
                                          : QStringLiteral("(not known under Wayland)");
     program.kill();
     program.waitForFinished();
     why = QStringLiteral("the program, seen at %1,%2 %3x%4, is still running, the active window \"%5\"; it said: %6")
-              .arg(seenAt.x()).arg(seenAt.y()).arg(seenAt.width()).arg(seenAt.height())
+              .arg(seenAt.x())
+              .arg(seenAt.y())
+              .arg(seenAt.width())
+              .arg(seenAt.height())
               .arg(active, errors);
     return std::nullopt;
 }
@@ -169,9 +175,12 @@ class TestCleanExit : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!desktop.name.isEmpty() || noWindowManager, "runs under tests/sessions/under_desktop.sh or under_window_manager.sh --bare");
+        QVERIFY2(!desktop.name.isEmpty() || noWindowManager,
+                 "runs under tests/sessions/under_desktop.sh or under_window_manager.sh --bare");
         QVERIFY2(QFile::exists(programPath), "MORVELLAN_PROGRAM names the program");
-        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
+        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
+                          QString::number(kPointerRest.y())}),
+                 0);
     }
 
     void everyCloseEndsTheProgramCleanly_data()
@@ -205,10 +214,13 @@ private slots:
             if (desktop.kwin()) {
                 QCOMPARE(ClickAt(QPoint(window->center().x(), window->top() + titleBar / 2), 1, 3), 0); // right button
             } else {
-                QCOMPARE(ClickAt(window->topLeft() + QPoint(kStripHeight / 2, kStripHeight / 2), 1, 1, Afterwards::Stay), 0); // the icon
+                QCOMPARE(
+                    ClickAt(window->topLeft() + QPoint(kStripHeight / 2, kStripHeight / 2), 1, 1, Afterwards::Stay),
+                    0); // the icon
             }
             std::optional<QRect> menu;
-            QVERIFY2(Within(20000, [&] { return (menu = MenuOnScreen(withoutMenu)).has_value(); }), "the window menu opens");
+            QVERIFY2(Within(20000, [&] { return (menu = MenuOnScreen(withoutMenu)).has_value(); }),
+                     "the window menu opens");
             if (desktop.kwin()) {
                 // Close is the last item; KWin's menu casts a shadow, so the keyboard picks it
                 QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"),
@@ -222,11 +234,15 @@ private slots:
             QCOMPARE(ClickAt(QPoint(window->left() + 30, window->bottom() - 8)), 0);
             if (desktop.x11()) {
                 // the desktop closes the window it has made active; on a busy machine that takes a moment
-                const QStringList ids = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"),
-                                                                       QString::number(program.processId())})
-                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-                const auto active = [] { return Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed(); };
-                QTRY_VERIFY2_WITH_TIMEOUT(ids.contains(active()), "the click made the program's window the active one", 10000);
+                const QStringList ids =
+                    Run(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(program.processId())})
+                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                const auto active = [] {
+                    return Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(ids.contains(active()), "the click made the program's window the active one",
+                                          10000);
             }
             QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), how}), 0);
         }
@@ -245,7 +261,8 @@ private slots:
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+        environment.insert(QStringLiteral("http_proxy"),
+                           QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
         environment.remove(QStringLiteral("no_proxy"));
         environment.remove(QStringLiteral("NO_PROXY"));
         program.setProcessEnvironment(environment);
@@ -269,14 +286,16 @@ private slots:
             QCOMPARE(ClickAt(QPoint(window->right() - kStripHeight / 2, window->top() + kStripHeight / 2)), 0);
         } else {
             // the click on the globe made the window the active one: the desktop closes it
-            QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("alt+F4")}), 0);
+            QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"),
+                              QStringLiteral("alt+F4")}),
+                     0);
         }
         // A click, like an X11 window manager's close request (Qt counts it as input), waits until the
         // fetch is over; a compositor's close request is taken at once. Either way the program ends
         // once the fetch has given up at the latest, with a few seconds for a busy machine.
         QString why;
-        const std::optional<QString> errors =
-            WaitForTheEnd(program, int(morvellan::kFetchTimeoutMs + 5000 - sinceTheRequest.elapsed()), desktop, *window, why);
+        const std::optional<QString> errors = WaitForTheEnd(
+            program, int(morvellan::kFetchTimeoutMs + 5000 - sinceTheRequest.elapsed()), desktop, *window, why);
         QVERIFY2(errors.has_value(), qPrintable(why));
         EndedCleanly(program, *errors); // last: a failure returns from it
     }
@@ -294,24 +313,27 @@ private slots:
             program.waitForFinished();
         });
         QString id;
-        QVERIFY2(Within(20000, [&] {
-                     id = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                          QStringLiteral("--pid"), QString::number(program.processId())})
-                              .section(QLatin1Char('\n'), 0, 0);
-                     return !id.isEmpty();
-                 }),
+        QVERIFY2(Within(20000,
+                        [&] {
+                            id = Run(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(program.processId())})
+                                     .section(QLatin1Char('\n'), 0, 0);
+                            return !id.isEmpty();
+                        }),
                  "the window maps");
         // painted: the same pixels a moment apart, and most of them not black
         QImage painted;
         QImage black;
-        QVERIFY2(Within(20000, [&] {
-                     const QImage before = painted;
-                     painted = WindowOnX11(id);
-                     black = QImage(painted.size(), QImage::Format_RGB32);
-                     black.fill(Qt::black);
-                     return !painted.isNull() && painted == before &&
-                            DifferingPixels(painted, black) > painted.width() * painted.height() / 2;
-                 }),
+        QVERIFY2(Within(20000,
+                        [&] {
+                            const QImage before = painted;
+                            painted = WindowOnX11(id);
+                            black = QImage(painted.size(), QImage::Format_RGB32);
+                            black.fill(Qt::black);
+                            return !painted.isNull() && painted == before &&
+                                   DifferingPixels(painted, black) > painted.width() * painted.height() / 2;
+                        }),
                  "the window is painted");
 
         QVERIFY(PaintBlackBehindItsBack(id));
@@ -324,7 +346,8 @@ private slots:
         qsizetype differing = 0;
         QVERIFY2(Within(10000, [&] { return (differing = DifferingPixels(WindowOnX11(id), painted)) <= allowed; }),
                  qPrintable(QStringLiteral("%1 of the window's %2 pixels differ from its first paint once active")
-                                .arg(differing).arg(painted.width() * painted.height())));
+                                .arg(differing)
+                                .arg(painted.width() * painted.height())));
     }
 
     void theCompositorHearsTheDesktopFilesName()

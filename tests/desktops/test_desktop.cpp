@@ -10,9 +10,9 @@
 #include "gui_harness.h"
 #include "window/form/calc_f.h"
 #include "window/frame/client_side_frame.h"
+#include "window/frame/top_level_window.h"
 #include "window/widgets/completing_combo_box.h"
 #include "window/widgets/keyed_line_edit.h"
-#include "window/frame/top_level_window.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -64,7 +64,8 @@ std::optional<QRect> FindOnScreen(QWidget& window, int rows = 36)
 // The value of one X11 property of a window, as xprop writes it.
 QString X11Property(const QWidget& window, const char* name)
 {
-    return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(name)});
+    return Run(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(name)});
 }
 
 // How often the program asked the Wayland compositor for a request, e.g. "set_maximized", as the
@@ -102,13 +103,12 @@ private slots:
         withRealDialogs->realDialogs = true;
         // as the program shows it, and the desktop gives a new window the keyboard
         QVERIFY(openWindow({.platform = std::move(withRealDialogs), .asTheProgramShowsIt = true, .timeoutMs = 10000}));
-        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
+        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
+                          QString::number(kPointerRest.y())}),
+                 0);
     }
 
-    void cleanupTestCase()
-    {
-        closeWindow();
-    }
+    void cleanupTestCase() { closeWindow(); }
 
     void theTitleBarIsTheDesktopsWhereItDrawsOne()
     {
@@ -126,7 +126,8 @@ private slots:
             QCOMPARE(frame->size(), QSize(481, 354 + TitleStrip::kHeight));
             std::optional<QRect> framed;
             // the strip and the form, with nothing drawn around them
-            QVERIFY2(Within(10000, [&] { return (framed = FindOnScreen(*frame)).has_value(); }), "the frame shows on the screen");
+            QVERIFY2(Within(10000, [&] { return (framed = FindOnScreen(*frame)).has_value(); }),
+                     "the frame shows on the screen");
             // and the form itself right below the strip, as the user sees it, not out of sight inside
             const std::optional<QRect> form = FindOnScreen(*window);
             QVERIFY2(form.has_value(), "the form shows inside its frame");
@@ -137,17 +138,20 @@ private slots:
         QCOMPARE(shown.get(), static_cast<QWidget*>(window));
         QVERIFY(window->findChildren<TitleStrip*>().isEmpty());
         std::optional<QRect> form;
-        QVERIFY2(Within(10000, [&] { return (form = FindOnScreen(*window)).has_value(); }), "the form shows on the screen");
+        QVERIFY2(Within(10000, [&] { return (form = FindOnScreen(*window)).has_value(); }),
+                 "the form shows on the screen");
         if (desktop.x11()) {
             // the window manager's frame, with the title bar above the window
-            const QStringList extents = X11Property(*window, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            const QStringList extents =
+                X11Property(*window, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
             QCOMPARE(extents.size(), 4);
             QVERIFY(extents[2].trimmed().toInt() >= 20);
         } else {
             // what lies above the form is the compositor's title bar: it goes with the window when it hides
             const QImage shownScreen = Screen();
             shown->hide();
-            QVERIFY2(Within(10000, [&] { return !FindOnScreen(*window).has_value(); }), "the form leaves the screen with its window");
+            QVERIFY2(Within(10000, [&] { return !FindOnScreen(*window).has_value(); }),
+                     "the form leaves the screen with its window");
             const QImage hiddenScreen = Screen();
             shown->show();
             QTRY_VERIFY_WITH_TIMEOUT(shown->isActiveWindow(), 10000);
@@ -186,7 +190,8 @@ private slots:
             transientFor = box->windowHandle()->transientParent();
             QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 10000);
             std::optional<QRect> found;
-            QVERIFY2(Within(10000, [&] { return (found = FindOnScreen(*box, 20)).has_value(); }), "the warning shows on the screen");
+            QVERIFY2(Within(10000, [&] { return (found = FindOnScreen(*box, 20)).has_value(); }),
+                     "the warning shows on the screen");
             warningOnScreen = found.value_or(QRect());
             Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         };
@@ -213,8 +218,10 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("copied");
-        QTest::newRow("Alt+B: bit/s") << "alt+b" << "6000000";
-        QTest::newRow("Alt+K: kbit/s") << "alt+k" << "5859";
+        QTest::newRow("Alt+B: bit/s") << "alt+b"
+                                      << "6000000";
+        QTest::newRow("Alt+K: kbit/s") << "alt+k"
+                                       << "5859";
     }
 
     void aCopyReadsBackFromTheClipboard()
@@ -226,7 +233,8 @@ private slots:
         // read by another program, as a paste into it would
         QProcess paste;
         if (desktop.x11()) {
-            paste.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+            paste.start(QStringLiteral("xclip"),
+                        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
         } else {
             paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")});
         }
@@ -259,16 +267,18 @@ private slots:
         const QSize size = shown->size();
         const int maximiseRequests = RequestsReceived("set_maximized") + RequestsReceived("set_fullscreen");
         std::optional<QRect> before;
-        QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*window)).has_value(); }), "the form shows on the screen");
+        QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*window)).has_value(); }),
+                 "the form shows on the screen");
         if (how == QLatin1String("double click")) {
             QCOMPARE(ClickAt(titleBarOf(*before), 2), 0);
         } else if (how == QLatin1String("window menu")) {
             // a right click on the title bar opens the menu there, Maximize first (greyed out when not offered)
             const QImage withoutMenu = Screen();
             const QPoint title = titleBarOf(*before);
-            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(title.x()), QString::number(title.y()),
-                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("3")}),
-                     0);
+            QCOMPARE(
+                Xdotool({QStringLiteral("mousemove"), QString::number(title.x()), QString::number(title.y()),
+                         QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("3")}),
+                0);
             QVERIFY2(Within(20000, [&] { return AMenuCameOrWent(withoutMenu); }), "a window menu opens");
             const QImage withMenu = Screen();
             QCOMPARE(ClickAt(title + QPoint(40, 12)), 0);
@@ -283,7 +293,8 @@ private slots:
         QVERIFY(!(shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
         QCOMPARE(window->Edit5->text(), total); // still running, nothing lost
         std::optional<QRect> after;
-        QVERIFY2(Within(10000, [&] { return (after = FindOnScreen(*window)).has_value(); }), "the form shows on the screen");
+        QVERIFY2(Within(10000, [&] { return (after = FindOnScreen(*window)).has_value(); }),
+                 "the form shows on the screen");
         QCOMPARE(after->topLeft(), before->topLeft());
         if (desktop.x11()) {
             QVERIFY(!X11Property(*window, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")));
@@ -314,7 +325,8 @@ private slots:
         auto* frame = qobject_cast<ClientSideFrame*>(shown.get());
         QVERIFY(frame != nullptr);
         std::optional<QRect> before;
-        QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*frame)).has_value(); }), "the frame shows on the screen");
+        QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*frame)).has_value(); }),
+                 "the frame shows on the screen");
         const int strip = before->top() + TitleStrip::kHeight / 2;
         if (how == QLatin1String("title")) {
             // the letters on the screen between the icon and the buttons: all that differs from the
@@ -337,7 +349,10 @@ private slots:
             QVERIFY2(!ink.isEmpty(), "the strip shows no title");
             QVERIFY2(qAbs(ink.width() - title.width()) <= 3 && qAbs(ink.height() - title.height()) <= 3,
                      qPrintable(QStringLiteral("the strip shows %1x%2 px of letters, not Morvellan's %3x%4")
-                                    .arg(ink.width()).arg(ink.height()).arg(title.width()).arg(title.height())));
+                                    .arg(ink.width())
+                                    .arg(ink.height())
+                                    .arg(title.width())
+                                    .arg(title.height())));
         } else if (how == QLatin1String("tab")) {
             // from the film length through every field and round to it, with the keyboard's Tab
             const auto focused = [] {
@@ -360,29 +375,38 @@ private slots:
             // xdotool runs beside the test's event loop: the window must see the press while the button
             // is still down to hand the move to the compositor
             QProcess drag;
-            drag.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} << at(from) << QStringLiteral("sleep")
-                           << QStringLiteral("0.3") << QStringLiteral("mousedown") << QStringLiteral("1")
-                           << QStringLiteral("sleep") << QStringLiteral("0.5") << QStringLiteral("mousemove")
-                           << at(from + QPoint(10, 10)) << QStringLiteral("sleep") << QStringLiteral("0.3")
-                           << QStringLiteral("mousemove") << at(to) << QStringLiteral("sleep") << QStringLiteral("0.5")
-                           << QStringLiteral("mouseup") << QStringLiteral("1"));
+            drag.start(QStringLiteral("xdotool"),
+                       QStringList{QStringLiteral("mousemove")}
+                           << at(from) << QStringLiteral("sleep") << QStringLiteral("0.3")
+                           << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("sleep")
+                           << QStringLiteral("0.5") << QStringLiteral("mousemove") << at(from + QPoint(10, 10))
+                           << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mousemove") << at(to)
+                           << QStringLiteral("sleep") << QStringLiteral("0.5") << QStringLiteral("mouseup")
+                           << QStringLiteral("1"));
             QTRY_COMPARE_WITH_TIMEOUT(drag.state(), QProcess::NotRunning, 20000);
             QCOMPARE(drag.exitCode(), 0);
-            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
+            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
+                              QString::number(kPointerRest.y())}),
+                     0);
             std::optional<QRect> after;
-            const auto moved = [&] { return (after = FindOnScreen(*frame)).has_value() && after->topLeft() != before->topLeft(); };
+            const auto moved = [&] {
+                return (after = FindOnScreen(*frame)).has_value() && after->topLeft() != before->topLeft();
+            };
             QVERIFY2(Within(10000, moved), "the frame shows elsewhere after the drag");
             QCOMPARE(after->topLeft(), before->topLeft() + (to - from));
             QCOMPARE(after->size(), before->size());
         } else if (how == QLatin1String("tooltips")) {
             // the buttons are square, as high as the strip less a margin, the close button rightmost
-            const QList<std::pair<int, QString>> buttons{{2, QStringLiteral("Minimalizovať")}, {1, QStringLiteral("Zavrieť")}};
+            const QList<std::pair<int, QString>> buttons{{2, QStringLiteral("Minimalizovať")},
+                                                         {1, QStringLiteral("Zavrieť")}};
             // the pointer back at rest however the row ends, so that no tooltip or hover is left for the next
             const auto pointerBack = qScopeGuard([] {
-                Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())});
+                Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
+                         QString::number(kPointerRest.y())});
             });
             for (const auto& [fromTheRight, name] : buttons) {
-                const QPoint button(before->right() - fromTheRight * TitleStrip::kHeight + TitleStrip::kHeight / 2, strip);
+                const QPoint button(before->right() - fromTheRight * TitleStrip::kHeight + TitleStrip::kHeight / 2,
+                                    strip);
                 // onto the button and on within it: a nested compositor tells the window of the pointer's
                 // arrival first, and a tooltip waits for the pointer to move over the button
                 QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
@@ -410,12 +434,16 @@ private slots:
                     // and on the screen: the right half within its border, clear of the pointer, which the
                     // compositor draws on its left
                     return tip->text() == name &&
-                           FindOnScreen(*tip, QRect(tip->width() / 2, 2, tip->width() / 2 - 2, tip->height() - 4)).has_value();
+                           FindOnScreen(*tip, QRect(tip->width() / 2, 2, tip->width() / 2 - 2, tip->height() - 4))
+                               .has_value();
                 };
                 QVERIFY2(Within(10000, tipShown),
                          qPrintable(QStringLiteral("the tooltip shown reads \"%1\", not \"%2\"").arg(read, name)));
-                QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())}), 0);
-                QVERIFY2(Within(10000, [&] { return visibleTooltip() == nullptr; }), "the tooltip goes when the pointer leaves");
+                QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
+                                  QString::number(kPointerRest.y())}),
+                         0);
+                QVERIFY2(Within(10000, [&] { return visibleTooltip() == nullptr; }),
+                         "the tooltip goes when the pointer leaves");
             }
         } else {
             const int minimiseRequests = RequestsReceived("set_minimized");

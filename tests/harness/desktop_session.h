@@ -37,8 +37,7 @@ inline Desktop CurrentDesktop()
 // Waits until a condition holds, at most the given time by the clock, and says whether it held. For
 // conditions read from screenshots: Qt 6.4's QTRY_ macros count their 50 ms steps, not the time, so with
 // a screenshot and a search in each step, a timeout of 10 s becomes minutes in a slow (sanitizer) build.
-template <typename Condition>
-bool Within(int milliseconds, Condition condition)
+template <typename Condition> bool Within(int milliseconds, Condition condition)
 {
     const QDeadlineTimer deadline(milliseconds);
     while (!condition()) {
@@ -69,10 +68,12 @@ inline int ClickAt(QPoint where, int clicks = 1, int button = 1, Afterwards afte
     // the pointer rests on the spot a moment first, as a hand's does: a nested compositor tells the
     // window of the pointer's arrival before the press
     QStringList arguments{QStringLiteral("mousemove"), QString::number(where.x()), QString::number(where.y()),
-                          QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("--repeat"),
-                          QString::number(clicks), QStringLiteral("--delay"), QStringLiteral("80"), QString::number(button)};
+                          QStringLiteral("sleep"),     QStringLiteral("0.3"),      QStringLiteral("click"),
+                          QStringLiteral("--repeat"),  QString::number(clicks),    QStringLiteral("--delay"),
+                          QStringLiteral("80"),        QString::number(button)};
     if (afterwards == Afterwards::Rest) {
-        arguments << QStringLiteral("mousemove") << QString::number(kPointerRest.x()) << QString::number(kPointerRest.y());
+        arguments << QStringLiteral("mousemove") << QString::number(kPointerRest.x())
+                  << QString::number(kPointerRest.y());
     }
     return Xdotool(arguments);
 }
@@ -81,7 +82,8 @@ inline int ClickAt(QPoint where, int clicks = 1, int button = 1, Afterwards afte
 inline QImage Screen()
 {
     QProcess import;
-    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     import.waitForFinished(30000);
     return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
@@ -167,10 +169,12 @@ inline std::optional<X11Frame> FrameOnX11(const QString& windowId)
     const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
     QMap<QString, int> values;
     for (const QString& line : info.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        values.insert(line.section(QLatin1Char(':'), 0, 0).trimmed(), line.section(QLatin1Char(':'), 1).trimmed().toInt());
+        values.insert(line.section(QLatin1Char(':'), 0, 0).trimmed(),
+                      line.section(QLatin1Char(':'), 1).trimmed().toInt());
     }
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-    const QString extents = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QString extents =
+        Run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
     const QStringList sides = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (!values.contains(QStringLiteral("Width")) || sides.size() != 4) {
         return std::nullopt;

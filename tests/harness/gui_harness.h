@@ -17,11 +17,10 @@
 #include "window/widgets/panel.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -161,7 +160,7 @@ class WindowTest : public QObject {
 protected:
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<QWidget> shown; // the top-level window: the form, or the frame around it
-    TCalculator* window = nullptr;  // the form, which the top-level window is or holds
+    TCalculator* window = nullptr; // the form, which the top-level window is or holds
 
     // Opens the window: whether it showed as asked. A caller checks it with QVERIFY.
     [[nodiscard]] bool openWindow(WindowOptions options = {})
@@ -221,9 +220,9 @@ private:
 };
 
 // The fields in Tab order, from the one after the film length round to the film length again.
-inline const QStringList kTabOrderFromTheFilmLength{"ComboBox3", "ComboBox2",  "ComboBox4", "ComboBox5",  "ComboBox6",
-                                                    "ComboBox7", "ComboBox8",  "ComboBox11", "ComboBox9", "ComboBox10",
-                                                    "Bonus",     "Edit5",      "PocetDVD",  "ComboBox12", "ComboBox1"};
+inline const QStringList kTabOrderFromTheFilmLength{"ComboBox3", "ComboBox2", "ComboBox4",  "ComboBox5",  "ComboBox6",
+                                                    "ComboBox7", "ComboBox8", "ComboBox11", "ComboBox9",  "ComboBox10",
+                                                    "Bonus",     "Edit5",     "PocetDVD",   "ComboBox12", "ComboBox1"};
 
 // The text a control shows, whatever kind of control it is.
 inline QString TextOf(QWidget* control)
@@ -257,8 +256,8 @@ inline QString ShownTitle(QWidget* window)
         return window->windowTitle();
     }
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
-                                          QStringLiteral("_NET_WM_NAME")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_WM_NAME")});
     xprop.waitForFinished(5000);
     // _NET_WM_NAME(UTF8_STRING) = "Warning"
     const QString answer = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();

@@ -69,7 +69,7 @@ class TestHttpModule : public QObject {
 private slots:
     void aModuleThatCannotServeIsRefusedAndLookedForAgain_data()
     {
-        QTest::addColumn<QString>("atFirst");    // what lies where the module belongs at the first check
+        QTest::addColumn<QString>("atFirst"); // what lies where the module belongs at the first check
         QTest::addColumn<bool>("replaceable"); // whether a good module put there then is found at the next
         QTest::newRow("no module") << QString() << true;
         QTest::newRow("a file that is no module") << QStringLiteral("not a module") << true;
@@ -102,8 +102,9 @@ private slots:
             const QByteArray said = run.readAll();
             QFile::remove(module);
             QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, said.constData());
-            const QByteArray passed = QByteArray("PASS   : TestHttpModule::aModuleThatCannotServeIsRefusedAndLookedForAgain(") +
-                                      QTest::currentDataTag() + ')';
+            const QByteArray passed =
+                QByteArray("PASS   : TestHttpModule::aModuleThatCannotServeIsRefusedAndLookedForAgain(") +
+                QTest::currentDataTag() + ')';
             QVERIFY2(said.contains(passed), said.constData()); // the case ran there, not skipped
             return;
         }

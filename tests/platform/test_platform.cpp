@@ -70,14 +70,20 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("shown");
         QTest::newRow("warning, its own caption, closed with Return")
-            << "warning" << "Vkladaj len celé císla !!!" << "Return" << "Warning" << int(QMessageBox::Warning)
-            << "Vkladaj len celé císla !!!";
+            << "warning"
+            << "Vkladaj len celé císla !!!"
+            << "Return"
+            << "Warning" << int(QMessageBox::Warning) << "Vkladaj len celé císla !!!";
         QTest::newRow("plain message, titled with the tool's name, closed with Escape")
-            << "message" << "Novsia verzia zatial neexistuje :-)" << "Escape" << "Morvellan" << int(QMessageBox::NoIcon)
-            << "Novsia verzia zatial neexistuje :-)";
+            << "message"
+            << "Novsia verzia zatial neexistuje :-)"
+            << "Escape"
+            << "Morvellan" << int(QMessageBox::NoIcon) << "Novsia verzia zatial neexistuje :-)";
         QTest::newRow("error report, the error icon and a full stop, closed with a click")
-            << "error" << "Invalid floating point operation" << "click" << "Morvellan" << int(QMessageBox::Critical)
-            << "Invalid floating point operation.";
+            << "error"
+            << "Invalid floating point operation"
+            << "click"
+            << "Morvellan" << int(QMessageBox::Critical) << "Invalid floating point operation.";
     }
 
     void eachDialogShowsItsTitleIconTextAndOneButton()
@@ -140,11 +146,13 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         platform.showWarning(QStringLiteral("Vkladaj len celé císla !!!"));
-        QVERIFY2(area.contains(shownAt), qPrintable(QStringLiteral("the warning is at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+        QVERIFY2(area.contains(shownAt),
+                 qPrintable(QStringLiteral("the warning is at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
         // about its middle (the window manager frames it, and may nudge it), well away from the other screen
         const QPoint off = shownAt.center() - area.center();
-        QVERIFY2(std::abs(off.x()) < area.width() / 6 && std::abs(off.y()) < area.height() / 6,
-                 qPrintable(QStringLiteral("the warning's centre is %1,%2 off the screen's").arg(off.x()).arg(off.y())));
+        QVERIFY2(
+            std::abs(off.x()) < area.width() / 6 && std::abs(off.y()) < area.height() / 6,
+            qPrintable(QStringLiteral("the warning's centre is %1,%2 off the screen's").arg(off.x()).arg(off.y())));
     }
 
     // The error report's text, a plain function: a full stop after the failure's text unless it ends in
@@ -154,15 +162,22 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("plain text") << "Cannot open clipboard" << "Cannot open clipboard.";
+        QTest::newRow("plain text") << "Cannot open clipboard"
+                                    << "Cannot open clipboard.";
         QTest::newRow("conversion") << "'' is not a valid floating point value"
                                     << "'' is not a valid floating point value.";
-        QTest::newRow("full stop already") << "Done." << "Done.";
-        QTest::newRow("exclamation sorts before") << "Kontrola neuspesna !" << "Kontrola neuspesna !";
-        QTest::newRow("parenthesis sorts before") << "(x)" << "(x)";
-        QTest::newRow("blank sorts before") << "a " << "a ";
-        QTest::newRow("slash sorts after") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("full stop already") << "Done."
+                                           << "Done.";
+        QTest::newRow("exclamation sorts before") << "Kontrola neuspesna !"
+                                                  << "Kontrola neuspesna !";
+        QTest::newRow("parenthesis sorts before") << "(x)"
+                                                  << "(x)";
+        QTest::newRow("blank sorts before") << "a "
+                                            << "a ";
+        QTest::newRow("slash sorts after") << "a/"
+                                           << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void errorReportAddsAFullStop()
@@ -241,8 +256,10 @@ private slots:
     {
         int delivered = 0;
         QObject receiver;
-        QMetaObject::invokeMethod(&receiver, [&] { ++delivered; }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(&receiver, [&] { ++delivered; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &receiver, [&] { ++delivered; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &receiver, [&] { ++delivered; }, Qt::QueuedConnection);
         platform.dispatchPendingEvents();
         QCOMPARE(delivered, 2);
     }

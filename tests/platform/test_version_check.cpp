@@ -81,9 +81,9 @@ private:
         const qint64 announced = serving == Serving::Stall    ? 10 * 1024 * 1024
                                  : serving == Serving::CutOff ? body.size() + 100
                                                               : body.size();
-        const QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Whatever\r\nContent-Length: " +
-                                    QByteArray::number(announced) + "\r\n" + extraHeaders +
-                                    "Connection: close\r\n\r\n" + body;
+        const QByteArray response = "HTTP/1.1 " + QByteArray::number(status) +
+                                    " Whatever\r\nContent-Length: " + QByteArray::number(announced) + "\r\n" +
+                                    extraHeaders + "Connection: close\r\n\r\n" + body;
         if (serving == Serving::Answer || serving == Serving::CutOff) {
             socket->write(response);
             socket->disconnectFromHost();
@@ -144,8 +144,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("serving");
         QTest::addColumn<DialogAnswer>("answer");
-        QTest::addColumn<QString>("dialog");  // what the user sees: kind and text
-        QTest::addColumn<bool>("browser");    // whether the download address is opened
+        QTest::addColumn<QString>("dialog"); // what the user sees: kind and text
+        QTest::addColumn<bool>("browser"); // whether the download address is opened
         QTest::addColumn<bool>("copyRemains");
 
         const auto answer = int(Serving::Answer);
@@ -157,11 +157,12 @@ private slots:
         QTest::newRow("2.4") << 200 << VersionFile(2.4) << answer << yes << nothingNewer << false << false;
         QTest::newRow("largest double below 2.41")
             << 200 << VersionFile(std::nextafter(2.41, 0.0)) << answer << yes << nothingNewer << false << false;
-        QTest::newRow("2.41 counts as newer") << 200 << VersionFile(2.41) << answer << yes
-                                              << "confirm: Bola najdená novsia verzia (2.41).  Stiahnut ?" << true << false;
+        QTest::newRow("2.41 counts as newer")
+            << 200 << VersionFile(2.41) << answer << yes << "confirm: Bola najdená novsia verzia (2.41).  Stiahnut ?"
+            << true << false;
         QTest::newRow("2.5, Yes") << 200 << VersionFile(2.5) << answer << yes << prompt25 << true << false;
-        QTest::newRow("2.5, No or Escape") << 200 << VersionFile(2.5) << answer << DialogAnswer::No << prompt25 << false
-                                           << false;
+        QTest::newRow("2.5, No or Escape")
+            << 200 << VersionFile(2.5) << answer << DialogAnswer::No << prompt25 << false << false;
         QTest::newRow("2.5, closed from the title bar")
             << 200 << VersionFile(2.5) << answer << DialogAnswer::Cancel << prompt25 << true << false;
         QTest::newRow("plus infinity") << 200 << VersionFile(std::numeric_limits<double>::infinity()) << answer << yes
@@ -172,8 +173,8 @@ private slots:
                              << "error: Invalid floating point operation." << false << false;
         QTest::newRow("7 bytes") << 200 << VersionFile(2.5).left(7) << answer << yes << connection << false << true;
         QTest::newRow("empty") << 200 << QByteArray() << answer << yes << connection << false << true;
-        QTest::newRow("9 bytes read by the first 8") << 200 << VersionFile(2.5) + "x" << answer << yes << prompt25
-                                                     << true << false;
+        QTest::newRow("9 bytes read by the first 8")
+            << 200 << VersionFile(2.5) + "x" << answer << yes << prompt25 << true << false;
         QTest::newRow("10 MB body") << 200 << VersionFile(2.5) + QByteArray(10 * 1024 * 1024, 'x') << answer << yes
                                     << prompt25 << true << false;
         QTest::newRow("HTTP 203 from a proxy") << 203 << VersionFile(2.5) << answer << yes << prompt25 << true << false;
@@ -217,7 +218,7 @@ private slots:
         QStringList seen;
         for (const QString& text : platform->warnings) {
             seen << (text == ConnectionWarning(server.host()) ? QStringLiteral("warning: connection")
-                                                               : QStringLiteral("warning: ") + text);
+                                                              : QStringLiteral("warning: ") + text);
         }
         for (const QString& text : platform->messages) {
             seen << QStringLiteral("message: ") + text;
@@ -315,7 +316,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         LoopbackServer server;
         server.body = VersionFile(2.4);
-        RunGuarded([&] { CheckForNewerVersion(*platform, QStringLiteral("/nonexistent/folder/"), '.', server.host()); });
+        RunGuarded(
+            [&] { CheckForNewerVersion(*platform, QStringLiteral("/nonexistent/folder/"), '.', server.host()); });
         QCOMPARE(platform->messages, QStringList{"Novsia verzia zatial neexistuje :-)"});
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         QVERIFY(!QFile::exists(QDir(cache).filePath(QStringLiteral("calc.ver"))));
@@ -341,7 +343,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(cache));
         LoopbackServer server;
         server.body = VersionFile(2.4);
-        RunGuarded([&] { CheckForNewerVersion(*platform, QStringLiteral("/nonexistent/folder/"), '.', server.host()); });
+        RunGuarded(
+            [&] { CheckForNewerVersion(*platform, QStringLiteral("/nonexistent/folder/"), '.', server.host()); });
         QCOMPARE(platform->warnings, QStringList{});
         QCOMPARE(platform->messages, QStringList{"Novsia verzia zatial neexistuje :-)"});
         QVERIFY(QFileInfo(cache).isDir());
@@ -369,8 +372,8 @@ private slots:
         };
         QString filmLengthWhenFetched;
         platform->fetcher = [&](const QUrl& url) {
-            const FetchResult fetched = platform->Platform::fetch(url, platform->fetchLimits.last().first,
-                                                                  platform->fetchLimits.last().second);
+            const FetchResult fetched =
+                platform->Platform::fetch(url, platform->fetchLimits.last().first, platform->fetchLimits.last().second);
             filmLengthWhenFetched = window->ComboBox1->text();
             return fetched;
         };
@@ -400,8 +403,10 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("C") << "C" << "Bola najdená novsia verzia (2.5).  Stiahnut ?";
-        QTest::newRow("sk_SK") << "sk_SK" << "Bola najdená novsia verzia (2,5).  Stiahnut ?";
+        QTest::newRow("C") << "C"
+                           << "Bola najdená novsia verzia (2.5).  Stiahnut ?";
+        QTest::newRow("sk_SK") << "sk_SK"
+                               << "Bola najdená novsia verzia (2,5).  Stiahnut ?";
     }
 
     void globeButtonPromptsInTheDesktopsDecimalSeparator()
@@ -459,7 +464,8 @@ private slots:
         QTest::mouseClick(window->SpeedButton3, Qt::LeftButton);
         QCOMPARE(cursorsWhileFetching, QList<Qt::CursorShape>{Qt::WaitCursor});
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr); // and the pointer is the window's own again
-        QCOMPARE(platform->fetched, QList<QUrl>{QUrl(QStringLiteral("http://") + UpdateHost() + QStringLiteral("/calc.ver"))});
+        QCOMPARE(platform->fetched,
+                 QList<QUrl>{QUrl(QStringLiteral("http://") + UpdateHost() + QStringLiteral("/calc.ver"))});
         // at most 64 KiB, within 10 s: a slow but healthy server still answers in time
         QCOMPARE(platform->fetchLimits, (QList<std::pair<qint64, int>>{{65536, 10000}}));
         QCOMPARE(platform->warnings, QStringList{ConnectionWarning(UpdateHost())});

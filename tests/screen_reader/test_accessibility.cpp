@@ -64,7 +64,8 @@ PaintedText Measure(const QImage& image, const QRect& area)
     }
     QColor text = QColor::fromRgb(background);
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (Contrast(QColor::fromRgb(it.key()), QColor::fromRgb(background)) > Contrast(text, QColor::fromRgb(background))) {
+        if (Contrast(QColor::fromRgb(it.key()), QColor::fromRgb(background)) >
+            Contrast(text, QColor::fromRgb(background))) {
             text = QColor::fromRgb(it.key());
         }
     }
@@ -290,18 +291,18 @@ class TestAccessibility : public morvellan::testing::WindowTest {
 
     static QStringList textControls()
     {
-        return {QStringLiteral("Panel1"),     QStringLiteral("Panel3"),     QStringLiteral("Panel4"),
-                QStringLiteral("Label1"),     QStringLiteral("Label4"),     QStringLiteral("Label3"),
-                QStringLiteral("Label5"),     QStringLiteral("Label7"),     QStringLiteral("Label8"),
-                QStringLiteral("Label9"),     QStringLiteral("Label10"),    QStringLiteral("Label13"),
-                QStringLiteral("Label11"),    QStringLiteral("Label12"),    QStringLiteral("Label14"),
-                QStringLiteral("label6"),     QStringLiteral("Label2"),     QStringLiteral("Label18"),
-                QStringLiteral("Label16"),    QStringLiteral("Label17"),    QStringLiteral("ComboBox1"),
-                QStringLiteral("ComboBox3"),  QStringLiteral("ComboBox2"),  QStringLiteral("ComboBox4"),
-                QStringLiteral("ComboBox5"),  QStringLiteral("ComboBox6"),  QStringLiteral("ComboBox7"),
-                QStringLiteral("ComboBox8"),  QStringLiteral("ComboBox11"), QStringLiteral("ComboBox9"),
-                QStringLiteral("ComboBox10"), QStringLiteral("ComboBox12"), QStringLiteral("Bonus"),
-                QStringLiteral("Edit5"),      QStringLiteral("PocetDVD"),   QStringLiteral("SpeedButton1"),
+        return {QStringLiteral("Panel1"),       QStringLiteral("Panel3"),       QStringLiteral("Panel4"),
+                QStringLiteral("Label1"),       QStringLiteral("Label4"),       QStringLiteral("Label3"),
+                QStringLiteral("Label5"),       QStringLiteral("Label7"),       QStringLiteral("Label8"),
+                QStringLiteral("Label9"),       QStringLiteral("Label10"),      QStringLiteral("Label13"),
+                QStringLiteral("Label11"),      QStringLiteral("Label12"),      QStringLiteral("Label14"),
+                QStringLiteral("label6"),       QStringLiteral("Label2"),       QStringLiteral("Label18"),
+                QStringLiteral("Label16"),      QStringLiteral("Label17"),      QStringLiteral("ComboBox1"),
+                QStringLiteral("ComboBox3"),    QStringLiteral("ComboBox2"),    QStringLiteral("ComboBox4"),
+                QStringLiteral("ComboBox5"),    QStringLiteral("ComboBox6"),    QStringLiteral("ComboBox7"),
+                QStringLiteral("ComboBox8"),    QStringLiteral("ComboBox11"),   QStringLiteral("ComboBox9"),
+                QStringLiteral("ComboBox10"),   QStringLiteral("ComboBox12"),   QStringLiteral("Bonus"),
+                QStringLiteral("Edit5"),        QStringLiteral("PocetDVD"),     QStringLiteral("SpeedButton1"),
                 QStringLiteral("SpeedButton2"), QStringLiteral("SpeedButton4"), QStringLiteral("SpeedButton5"),
                 QStringLiteral("StatusBar1")};
     }
@@ -325,32 +326,59 @@ private slots:
         const int combo = QAccessible::ComboBox;
         const int field = QAccessible::EditableText;
         const int button = QAccessible::Button;
-        QTest::newRow("film length") << "ComboBox1" << "Dĺžka videa v minútach" << combo << "90";
-        QTest::newRow("film video") << "ComboBox3" << "Dátový tok videa v bitoch za sekundu" << combo << "6000000";
-        QTest::newRow("film audio 1") << "ComboBox2" << "Audio 1 v kilobitoch za sekundu" << combo << "224";
-        QTest::newRow("film audio 2") << "ComboBox4" << "Audio 2 v kilobitoch za sekundu" << combo << "0";
-        QTest::newRow("film audio 3") << "ComboBox5" << "Audio 3 v kilobitoch za sekundu" << combo << "0";
-        QTest::newRow("menu 1 length") << "ComboBox6" << "Dĺžka menu 1 v sekundách" << combo << "0";
-        QTest::newRow("menu 1 video") << "ComboBox7" << "Dátový tok videa menu 1 v bitoch za sekundu" << combo << "0";
-        QTest::newRow("menu 1 audio") << "ComboBox8" << "Audio menu 1 v kilobitoch za sekundu" << combo << "0";
-        QTest::newRow("menu 2 length") << "ComboBox11" << "Dĺžka menu 2 v sekundách" << combo << "0";
-        QTest::newRow("menu 2 video") << "ComboBox9" << "Dátový tok videa menu 2 v bitoch za sekundu" << combo << "0";
-        QTest::newRow("menu 2 audio") << "ComboBox10" << "Audio menu 2 v kilobitoch za sekundu" << combo << "0";
-        QTest::newRow("bonus") << "Bonus" << "Bonus v megabajtoch" << field << "0";
-        QTest::newRow("result") << "Edit5" << "Výsledok v megabajtoch" << field << "4010";
-        QTest::newRow("disc count") << "PocetDVD" << "Počet diskov DVD alebo CD" << int(QAccessible::SpinBox) << "1";
-        QTest::newRow("medium") << "ComboBox12" << "Médium v megabajtoch" << combo << "4460";
-        QTest::newRow("compute") << "SpeedButton1" << "Výpočet" << button << "";
-        QTest::newRow("fit") << "SpeedButton2" << "Dopasovať video do kapacity média" << button << "";
-        QTest::newRow("copy bit/s") << "SpeedButton4" << "Kopírovať dátový tok videa v bitoch za sekundu do schránky" << button << "";
-        QTest::newRow("copy kbit/s") << "SpeedButton5" << "Kopírovať dátový tok videa v kilobitoch za sekundu do schránky" << button << "";
-        QTest::newRow("newer version") << "SpeedButton3" << "Hľadať novšiu verziu" << button << "";
-        QTest::newRow("pie") << "Gauge1" << "Zaplnenie média" << int(QAccessible::ProgressBar) << "89%";
-        QTest::newRow("percentage") << "Label2" << "89%" << int(QAccessible::StaticText) << "";
-        QTest::newRow("window") << "Calculator" << "Morvellan" << int(QAccessible::Window) << "";
-        QTest::newRow("header") << "Panel1" << "Morvellan" << -1 << "";
-        QTest::newRow("video strip") << "Panel3" << "VIDEO" << -1 << "";
-        QTest::newRow("menu strip") << "Panel4" << "DVD MENU + BONUS" << -1 << "";
+        QTest::newRow("film length") << "ComboBox1"
+                                     << "Dĺžka videa v minútach" << combo << "90";
+        QTest::newRow("film video") << "ComboBox3"
+                                    << "Dátový tok videa v bitoch za sekundu" << combo << "6000000";
+        QTest::newRow("film audio 1") << "ComboBox2"
+                                      << "Audio 1 v kilobitoch za sekundu" << combo << "224";
+        QTest::newRow("film audio 2") << "ComboBox4"
+                                      << "Audio 2 v kilobitoch za sekundu" << combo << "0";
+        QTest::newRow("film audio 3") << "ComboBox5"
+                                      << "Audio 3 v kilobitoch za sekundu" << combo << "0";
+        QTest::newRow("menu 1 length") << "ComboBox6"
+                                       << "Dĺžka menu 1 v sekundách" << combo << "0";
+        QTest::newRow("menu 1 video") << "ComboBox7"
+                                      << "Dátový tok videa menu 1 v bitoch za sekundu" << combo << "0";
+        QTest::newRow("menu 1 audio") << "ComboBox8"
+                                      << "Audio menu 1 v kilobitoch za sekundu" << combo << "0";
+        QTest::newRow("menu 2 length") << "ComboBox11"
+                                       << "Dĺžka menu 2 v sekundách" << combo << "0";
+        QTest::newRow("menu 2 video") << "ComboBox9"
+                                      << "Dátový tok videa menu 2 v bitoch za sekundu" << combo << "0";
+        QTest::newRow("menu 2 audio") << "ComboBox10"
+                                      << "Audio menu 2 v kilobitoch za sekundu" << combo << "0";
+        QTest::newRow("bonus") << "Bonus"
+                               << "Bonus v megabajtoch" << field << "0";
+        QTest::newRow("result") << "Edit5"
+                                << "Výsledok v megabajtoch" << field << "4010";
+        QTest::newRow("disc count") << "PocetDVD"
+                                    << "Počet diskov DVD alebo CD" << int(QAccessible::SpinBox) << "1";
+        QTest::newRow("medium") << "ComboBox12"
+                                << "Médium v megabajtoch" << combo << "4460";
+        QTest::newRow("compute") << "SpeedButton1"
+                                 << "Výpočet" << button << "";
+        QTest::newRow("fit") << "SpeedButton2"
+                             << "Dopasovať video do kapacity média" << button << "";
+        QTest::newRow("copy bit/s") << "SpeedButton4"
+                                    << "Kopírovať dátový tok videa v bitoch za sekundu do schránky" << button << "";
+        QTest::newRow("copy kbit/s") << "SpeedButton5"
+                                     << "Kopírovať dátový tok videa v kilobitoch za sekundu do schránky" << button
+                                     << "";
+        QTest::newRow("newer version") << "SpeedButton3"
+                                       << "Hľadať novšiu verziu" << button << "";
+        QTest::newRow("pie") << "Gauge1"
+                             << "Zaplnenie média" << int(QAccessible::ProgressBar) << "89%";
+        QTest::newRow("percentage") << "Label2"
+                                    << "89%" << int(QAccessible::StaticText) << "";
+        QTest::newRow("window") << "Calculator"
+                                << "Morvellan" << int(QAccessible::Window) << "";
+        QTest::newRow("header") << "Panel1"
+                                << "Morvellan" << -1 << "";
+        QTest::newRow("video strip") << "Panel3"
+                                     << "VIDEO" << -1 << "";
+        QTest::newRow("menu strip") << "Panel4"
+                                    << "DVD MENU + BONUS" << -1 << "";
     }
 
     void everyControlSaysWhatItIs()
@@ -375,12 +403,14 @@ private slots:
         if (role == QAccessible::ComboBox) {
             QAccessibleAttributesInterface* attributes = face->attributesInterface();
             QVERIFY(attributes != nullptr);
-            const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom).value<QHash<QString, QString>>();
+            const auto custom =
+                attributes->attributeValue(QAccessible::Attribute::Custom).value<QHash<QString, QString>>();
             QCOMPARE(custom.value(QStringLiteral("valuetext")), value);
         }
 #endif
         // a reader that lands on the text field inside a box hears the box's name and its text
-        if (auto* inner = qobject_cast<QComboBox*>(widget) != nullptr ? static_cast<QComboBox*>(widget)->lineEdit() : nullptr) {
+        if (auto* inner =
+                qobject_cast<QComboBox*>(widget) != nullptr ? static_cast<QComboBox*>(widget)->lineEdit() : nullptr) {
             QCOMPARE(Interface(inner)->text(QAccessible::Name), accessibleName);
             QCOMPARE(Interface(inner)->text(QAccessible::Value), value);
         }
@@ -393,12 +423,12 @@ private slots:
         QStringList names;
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
             const QAccessible::Role role = face->role();
-            const bool insideABox = role == QAccessible::EditableText && face->parent() != nullptr &&
-                                    (face->parent()->role() == QAccessible::ComboBox ||
-                                     face->parent()->role() == QAccessible::SpinBox);
-            if (!insideABox && (role == QAccessible::ComboBox || role == QAccessible::EditableText ||
-                                role == QAccessible::SpinBox || role == QAccessible::Button ||
-                                role == QAccessible::ProgressBar)) {
+            const bool insideABox =
+                role == QAccessible::EditableText && face->parent() != nullptr &&
+                (face->parent()->role() == QAccessible::ComboBox || face->parent()->role() == QAccessible::SpinBox);
+            if (!insideABox &&
+                (role == QAccessible::ComboBox || role == QAccessible::EditableText || role == QAccessible::SpinBox ||
+                 role == QAccessible::Button || role == QAccessible::ProgressBar)) {
                 names << face->text(QAccessible::Name);
             }
             for (int i = 0; i < face->childCount(); ++i) {
@@ -508,9 +538,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
 
-        QTest::newRow("film video") << "ComboBox3" << "5859 (Kbit/s)";
-        QTest::newRow("fit") << "SpeedButton2" << "\"dopasuj\" do kapacity media";
-        QTest::newRow("copy bit/s") << "SpeedButton4" << "\"6000000\" bit/s = kopiruj do schranky";
+        QTest::newRow("film video") << "ComboBox3"
+                                    << "5859 (Kbit/s)";
+        QTest::newRow("fit") << "SpeedButton2"
+                             << "\"dopasuj\" do kapacity media";
+        QTest::newRow("copy bit/s") << "SpeedButton4"
+                                    << "\"6000000\" bit/s = kopiruj do schranky";
         QTest::newRow("newer version") << "SpeedButton3" << QStringLiteral("hladaj novšiu verziu...");
     }
 
@@ -531,12 +564,17 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<bool>("fits");
 
-        QTest::newRow("defaults: 4010 of 4460 MB") << "" << "" << 89 << true;
-        QTest::newRow("45 min: 2005 of 4460 MB") << "ComboBox1" << "4" << 44 << true;
+        QTest::newRow("defaults: 4010 of 4460 MB") << ""
+                                                   << "" << 89 << true;
+        QTest::newRow("45 min: 2005 of 4460 MB") << "ComboBox1"
+                                                 << "4" << 44 << true;
         // the pie is full, the project is six times the disc
-        QTest::newRow("650 MB medium: 4010 of 650 MB") << "ComboBox12" << "6" << 616 << false;
-        QTest::newRow("120 min: 5346 of 4460 MB") << "ComboBox1" << "12" << 119 << false;
-        QTest::newRow("15 min: 668 of 4460 MB") << "ComboBox1" << "1" << 14 << true;
+        QTest::newRow("650 MB medium: 4010 of 650 MB") << "ComboBox12"
+                                                       << "6" << 616 << false;
+        QTest::newRow("120 min: 5346 of 4460 MB") << "ComboBox1"
+                                                  << "12" << 119 << false;
+        QTest::newRow("15 min: 668 of 4460 MB") << "ComboBox1"
+                                                << "1" << 14 << true;
     }
 
     // The pie shows at most a full disc; a screen reader hears the real fill and whether it fits.
@@ -554,7 +592,7 @@ private slots:
             QVERIFY(type(field, keys));
         }
         QCOMPARE(window->Label2->text(), QString::number(percent) + QLatin1Char('%')); // what the eye reads
-        QCOMPARE(window->Gauge1->percent(), std::min(percent, 100));                  // what the pie shows
+        QCOMPARE(window->Gauge1->percent(), std::min(percent, 100)); // what the pie shows
         QAccessibleInterface* face = Interface(window->Gauge1);
         QCOMPARE(face->role(), QAccessible::ProgressBar);
         QAccessibleValueInterface* value = face->valueInterface();
@@ -703,7 +741,8 @@ private slots:
         AnnouncementSpy spy;
         QVERIFY(type(window->ComboBox1, QStringLiteral("4"))); // 45 min: 2005 MB, 44 %
         QCOMPARE(window->Edit5->text(), QStringLiteral("2005"));
-        const auto heard = [](QObject* object, QAccessible::Event type, const std::function<bool(const AnnouncementSpy::Heard&)>& what) {
+        const auto heard = [](QObject* object, QAccessible::Event type,
+                              const std::function<bool(const AnnouncementSpy::Heard&)>& what) {
             for (const AnnouncementSpy::Heard& heard : AnnouncementSpy::heard()) {
                 if (heard.object == object && heard.type == type && what(heard)) {
                     return true;
@@ -756,9 +795,9 @@ private slots:
         QTRY_VERIFY((said << AnnouncementSpy::takeAnnounced(), !said.isEmpty())); // (evaluated more than once)
         QTest::qWait(200); // and nothing more
         said << AnnouncementSpy::takeAnnounced();
-        QCOMPARE(said,
-                     QStringList{QStringLiteral("Dátový tok videa %1 bitov za sekundu. Výsledok 4460 megabajtov, "
-                                                "zaplnenie 100 percent").arg(video)});
+        QCOMPARE(said, QStringList{QStringLiteral("Dátový tok videa %1 bitov za sekundu. Výsledok 4460 megabajtov, "
+                                                  "zaplnenie 100 percent")
+                                       .arg(video)});
 
         QTest::keyClick(window->ComboBox1, Qt::Key_B, Qt::AltModifier);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), video);
@@ -766,8 +805,7 @@ private slots:
         QTRY_VERIFY((said << AnnouncementSpy::takeAnnounced(), !said.isEmpty())); // (evaluated more than once)
         QTest::qWait(200); // and nothing more
         said << AnnouncementSpy::takeAnnounced();
-        QCOMPARE(said,
-                     QStringList{QStringLiteral("Skopírované do schránky: %1 bitov za sekundu").arg(video)});
+        QCOMPARE(said, QStringList{QStringLiteral("Skopírované do schránky: %1 bitov za sekundu").arg(video)});
         QTest::keyClick(window->ComboBox1, Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(QGuiApplication::clipboard()->text() != video);
         const QString kilobits = QGuiApplication::clipboard()->text();
@@ -776,8 +814,7 @@ private slots:
         QTRY_VERIFY((said << AnnouncementSpy::takeAnnounced(), !said.isEmpty())); // (evaluated more than once)
         QTest::qWait(200); // and nothing more
         said << AnnouncementSpy::takeAnnounced();
-        QCOMPARE(said,
-                     QStringList{QStringLiteral("Skopírované do schránky: %1 kilobitov za sekundu").arg(kilobits)});
+        QCOMPARE(said, QStringList{QStringLiteral("Skopírované do schránky: %1 kilobitov za sekundu").arg(kilobits)});
         QCOMPARE(QApplication::focusWidget(), window->ComboBox1);
     }
 
@@ -827,7 +864,8 @@ private slots:
         QTest::newRow("menu 2 audio, navy") << "Label12" << QColor(0, 0, 128) << face;
         QTest::newRow("bonus label, black") << "Label14" << QColor(0, 0, 0) << face;
         QTest::newRow("result, red on silver") << "Edit5" << QColor(255, 0, 0) << QColor(192, 192, 192);
-        QTest::newRow("percentage, on the button highlight") << "Label2" << windowText << desktop.color(QPalette::Light);
+        QTest::newRow("percentage, on the button highlight")
+            << "Label2" << windowText << desktop.color(QPalette::Light);
         QTest::newRow("film length box") << "ComboBox1" << boxText << box;
         QTest::newRow("bonus box") << "Bonus" << boxText << box;
         QTest::newRow("media box") << "ComboBox12" << boxText << box;
@@ -878,10 +916,9 @@ private slots:
         QWidget* widget = control(name);
         QVERIFY2(widget != nullptr, qPrintable(name));
         const PaintedText painted = MeasureText(widget);
-        QVERIFY2(painted.contrast() >= 4.5,
-                 qPrintable(QStringLiteral("%1 on %2: %3:1")
-                                .arg(painted.text.name(), painted.background.name())
-                                .arg(painted.contrast(), 0, 'f', 2)));
+        QVERIFY2(painted.contrast() >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                                           .arg(painted.text.name(), painted.background.name())
+                                                           .arg(painted.contrast(), 0, 'f', 2)));
     }
 
     void darkDesktopStillTellsTheMenusApart()
@@ -924,15 +961,17 @@ private slots:
         QCOMPARE(window->ComboBox3->text(), video);
         const QString other = startsOn == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
         for (const QString& palette : {other, startsOn}) {
-            const QPalette desktop = palette == QLatin1String("dark") ? morvellan::testing::DarkDesktopPalette() : desktopPalette_;
+            const QPalette desktop =
+                palette == QLatin1String("dark") ? morvellan::testing::DarkDesktopPalette() : desktopPalette_;
             QApplication::setPalette(desktop);
             const QColor expected = overLimit ? QColor(255, 0, 0) : desktop.color(QPalette::Base);
             QTRY_COMPARE(window->ComboBox3->lineEdit()->palette().color(QPalette::Base), expected);
             const PaintedText painted = MeasureText(window->ComboBox3);
             QCOMPARE(painted.background, expected);
             QVERIFY2(painted.contrast() >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1 on the %4 palette")
-                                                              .arg(painted.text.name(), painted.background.name())
-                                                              .arg(painted.contrast()).arg(palette)));
+                                                               .arg(painted.text.name(), painted.background.name())
+                                                               .arg(painted.contrast())
+                                                               .arg(palette)));
         }
     }
 
@@ -1043,7 +1082,8 @@ private slots:
         // on the light palette, the sector in the window's own colours; on the dark one, readable
         AddPaletteRows([](const QString& palette) {
             const bool light = palette == QLatin1String("light");
-            QTest::newRow(qPrintable(palette + QStringLiteral(", 89 %"))) << palette << "" << (light ? QColor(Qt::black) : QColor());
+            QTest::newRow(qPrintable(palette + QStringLiteral(", 89 %")))
+                << palette << "" << (light ? QColor(Qt::black) : QColor());
             QTest::newRow(qPrintable(palette + QStringLiteral(", too much: all red")))
                 << palette << "6" << (light ? QColor(255, 0, 0) : QColor());
         });

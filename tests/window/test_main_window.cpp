@@ -9,24 +9,22 @@
 #include "window/widgets/caption_label.h"
 #include "window/widgets/completing_combo_box.h"
 #include "window/widgets/disc_count_spin_box.h"
-#include "window/widgets/speed_button.h"
 #include "window/widgets/keyed_line_edit.h"
 #include "window/widgets/panel.h"
 #include "window/widgets/pie_gauge.h"
+#include "window/widgets/speed_button.h"
 
 #include <QAbstractItemView>
-#include <QMessageBox>
-#include <QScopeGuard>
-#include <QToolTip>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolTip>
 
 using namespace morvellan;
 using morvellan::testing::RecordingPlatform;
 using morvellan::testing::TextOf;
-
 
 class TestMainWindow : public morvellan::testing::WindowTest {
     Q_OBJECT
@@ -59,9 +57,11 @@ private slots:
         // the whole framed window, once a window manager has framed it
         const QPoint screenCentre = window->screen()->availableGeometry().center();
         QTRY_VERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("window at %1,%2, screen centre %3,%4")
-                                .arg(window->frameGeometry().center().x()).arg(window->frameGeometry().center().y())
-                                .arg(screenCentre.x()).arg(screenCentre.y())));
+                     qPrintable(QStringLiteral("window at %1,%2, screen centre %3,%4")
+                                    .arg(window->frameGeometry().center().x())
+                                    .arg(window->frameGeometry().center().y())
+                                    .arg(screenCentre.x())
+                                    .arg(screenCentre.y())));
         QVERIFY(!window->windowIcon().isNull());
     }
 
@@ -76,7 +76,8 @@ private slots:
         }
         const auto property = [this](const char* name) {
             QProcess xprop;
-            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), QLatin1String(name)});
+            xprop.start(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), QString::number(window->winId()), QLatin1String(name)});
             xprop.waitForFinished(5000);
             return QString::fromLatin1(xprop.readAllStandardOutput()).simplified();
         };
@@ -86,10 +87,10 @@ private slots:
         QVERIFY2(fields.size() >= 3, qPrintable(motif));
         const auto field = [&](int i) { return fields[i].trimmed().toUInt(nullptr, 16); };
         QCOMPARE(field(0) & 0x3, 0x3u);
-        QCOMPARE(field(1) & 0x10, 0u);         // no maximise function
-        QCOMPARE(field(1) & 0x28, 0x28u);      // minimise and close
-        QCOMPARE(field(2) & 0x40, 0u);         // no maximise button
-        QCOMPARE(field(2) & 0x38, 0x38u);      // title, system menu, minimise button
+        QCOMPARE(field(1) & 0x10, 0u); // no maximise function
+        QCOMPARE(field(1) & 0x28, 0x28u); // minimise and close
+        QCOMPARE(field(2) & 0x40, 0u); // no maximise button
+        QCOMPARE(field(2) & 0x38, 0x38u); // title, system menu, minimise button
         const QString normal = property("WM_NORMAL_HINTS");
         QVERIFY2(normal.contains(QLatin1String("program specified minimum size: 481 by 354")), qPrintable(normal));
         QVERIFY2(normal.contains(QLatin1String("program specified maximum size: 481 by 354")), qPrintable(normal));
@@ -98,12 +99,14 @@ private slots:
         }
         const QString allowed = property("_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
-        QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")) && !allowed.contains(QLatin1String("_NET_WM_ACTION_RESIZE")),
+        QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")) &&
+                     !allowed.contains(QLatin1String("_NET_WM_ACTION_RESIZE")),
                  qPrintable(allowed));
         // the frame as the manager gives it (left, right, top, bottom): on a busy machine Qt may not
         // know it yet when the window is active
         QStringList extents;
-        QTRY_COMPARE((extents = property("_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','))).size(), 4);
+        QTRY_COMPARE(
+            (extents = property("_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','))).size(), 4);
         QVERIFY2(extents[2].trimmed().toInt() > 0, qPrintable(extents.join(QLatin1Char(',')))); // a title bar
         const QRect frame = window->geometry().adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
                                                         extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
@@ -135,7 +138,8 @@ private slots:
     void placementIsLeftToTheManagerAndTheUser()
     {
         QFETCH(int, afterMs);
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+            qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER")) {
             QSKIP("needs a window manager on X11");
         }
         closeWindow(); // a window of its own, to watch its first seconds
@@ -145,15 +149,18 @@ private slots:
             QTest::qWait(afterMs);
         }
         const QPoint before = window->geometry().topLeft();
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"),
-                                                      QString::number(window->winId()), QStringLiteral("40"),
-                                                      QStringLiteral("50")});
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::number(window->winId()),
+                           QStringLiteral("40"), QStringLiteral("50")});
         QTRY_VERIFY(window->geometry().topLeft() != before);
         const QPoint moved = window->geometry().topLeft();
         int movesSince = 0;
         struct MoveCounter : QObject {
             int* count;
-            explicit MoveCounter(int* c) : count(c) {}
+            explicit MoveCounter(int* c)
+                : count(c)
+            {
+            }
             bool eventFilter(QObject*, QEvent* event) override
             {
                 *count += event->type() == QEvent::Move;
@@ -315,7 +322,9 @@ private slots:
             QCOMPARE(caption->sizeHint(), plain.sizeHint());
             QVERIFY2(caption->size() == plain.size(),
                      qPrintable(QStringLiteral("\"%1\" shown %2 px wide, its whole text takes %3")
-                                    .arg(caption->text()).arg(caption->width()).arg(plain.width())));
+                                    .arg(caption->text())
+                                    .arg(caption->width())
+                                    .arg(plain.width())));
             QVERIFY2(caption->grab().toImage() == plain.grab().toImage(), qPrintable(caption->text()));
         };
         const auto captions = window->findChildren<CaptionLabel*>();
@@ -347,7 +356,8 @@ private slots:
                                 "6500000", "7000000", "7500000", "8000000", "8500000", "9000000"};
         const QStringList audio{"0",   "64",  "96",  "112", "128", "160", "192", "224",
                                 "256", "320", "384", "448", "512", "576", "640"};
-        const QStringList menuLength{"0", "1", "2", "3", "4", "5", "10", "15", "30", "45", "60", "120", "180", "240", "300"};
+        const QStringList menuLength{"0",  "1",  "2",  "3",   "4",   "5",   "10", "15",
+                                     "30", "45", "60", "120", "180", "240", "300"};
         QTest::newRow("length") << "ComboBox1" << QStringList{"15", "30", "45", "60", "75", "90", "105", "120"} << 5;
         QTest::newRow("video") << "ComboBox3" << video << 6;
         QTest::newRow("audio 1") << "ComboBox2" << audio << 7;
@@ -646,7 +656,7 @@ private slots:
         const auto filled = [&](int x, int y) { return picture.pixelColor(x, y) == QColor(Qt::black); };
         QCOMPARE(filled(72, 25), upperRightFilled); // between 12 and 3 o'clock
         QCOMPARE(filled(72, 80), lowerRightFilled); // between 3 and 6
-        QCOMPARE(filled(32, 25), upperLeftFilled);  // between 9 and 12
+        QCOMPARE(filled(32, 25), upperLeftFilled); // between 9 and 12
         QCOMPARE(picture.pixelColor(1, 1), gauge.palette().color(QPalette::Button)); // the corner
     }
 
@@ -791,8 +801,10 @@ private slots:
         wide.end(false);
         edit->end(false);
         const auto caret = [](QLineEdit& field) { return field.inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
-        QVERIFY2(caret(*edit).right() <= edit->width(),
-                 qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(edit->text()).arg(caret(wide).right()).arg(edit->width())));
+        QVERIFY2(caret(*edit).right() <= edit->width(), qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                                                       .arg(edit->text())
+                                                                       .arg(caret(wide).right())
+                                                                       .arg(edit->width())));
         QCOMPARE(caret(*edit).center().x(), caret(wide).center().x()); // nothing scrolled out at the left
     }
 
@@ -817,7 +829,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->ComboBox4);
         QCOMPARE(recomputes(), before + 1);
         for (SpeedButton* button : {window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
-                                   window->SpeedButton4, window->SpeedButton5}) {
+                                    window->SpeedButton4, window->SpeedButton5}) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
     }
@@ -887,7 +899,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         // the panel asks for its strip as desktop panels do, and the window manager keeps it free
         const QString strut = QStringLiteral("0, 0, %1, 0, 0, 0, 0, 0, %2, %3, 0, 0")
-                                  .arg(kPanelHeight).arg(whole.left()).arg(whole.right());
+                                  .arg(kPanelHeight)
+                                  .arg(whole.left())
+                                  .arg(whole.right());
         QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
                                    {QStringLiteral("-id"), QString::number(panel.winId()), QStringLiteral("-f"),
                                     QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
@@ -903,8 +917,10 @@ private slots:
         const QPoint areaCentre = screen->availableGeometry().center();
         QTRY_VERIFY2((window->frameGeometry().center() - areaCentre).manhattanLength() <= 2,
                      qPrintable(QStringLiteral("window at %1,%2, centre of the free area %3,%4")
-                                    .arg(window->frameGeometry().center().x()).arg(window->frameGeometry().center().y())
-                                    .arg(areaCentre.x()).arg(areaCentre.y())));
+                                    .arg(window->frameGeometry().center().x())
+                                    .arg(window->frameGeometry().center().y())
+                                    .arg(areaCentre.x())
+                                    .arg(areaCentre.y())));
         QVERIFY(window->frameGeometry().top() >= whole.top() + kPanelHeight);
     }
 };

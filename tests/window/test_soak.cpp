@@ -7,13 +7,13 @@
 
 #include "arithmetic/number_text.h"
 #include "arithmetic/size_arithmetic.h"
+#include "cycle/recompute_cycle.h"
 #include "gui_harness.h"
 #include "window/widgets/completing_combo_box.h"
 #include "window/widgets/disc_count_spin_box.h"
-#include "window/widgets/speed_button.h"
 #include "window/widgets/keyed_line_edit.h"
 #include "window/widgets/pie_gauge.h"
-#include "cycle/recompute_cycle.h"
+#include "window/widgets/speed_button.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -31,9 +31,9 @@ class TestSoak : public morvellan::testing::WindowTest {
 
     QList<QWidget*> fields() const
     {
-        return {window->ComboBox1, window->ComboBox3,  window->ComboBox2,  window->ComboBox4, window->ComboBox5,
-                window->ComboBox6, window->ComboBox7,  window->ComboBox8,  window->ComboBox11, window->ComboBox9,
-                window->ComboBox10, window->Bonus,     window->Edit5,      window->PocetDVD,  window->ComboBox12};
+        return {window->ComboBox1,  window->ComboBox3, window->ComboBox2, window->ComboBox4,  window->ComboBox5,
+                window->ComboBox6,  window->ComboBox7, window->ComboBox8, window->ComboBox11, window->ComboBox9,
+                window->ComboBox10, window->Bonus,     window->Edit5,     window->PocetDVD,   window->ComboBox12};
     }
 
     // One random user action; returns what it was, for the failure message.
@@ -61,8 +61,8 @@ class TestSoak : public morvellan::testing::WindowTest {
             return back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab");
         }
         if (roll < 74) {
-            static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
-                                           Qt::Key_Home, Qt::Key_End, Qt::Key_Delete};
+            static const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,  Qt::Key_Right,
+                                           Qt::Key_Home, Qt::Key_End,  Qt::Key_Delete};
             const Qt::Key key = keys[pick(7)];
             QTest::keyClick(target, key);
             return QStringLiteral("key %1").arg(key);
@@ -81,7 +81,7 @@ class TestSoak : public morvellan::testing::WindowTest {
         }
         if (roll < 90) {
             SpeedButton* buttons[] = {window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
-                                     window->SpeedButton4, window->SpeedButton5};
+                                      window->SpeedButton4, window->SpeedButton5};
             SpeedButton* button = buttons[pick(5)];
             QTest::mouseClick(button, Qt::LeftButton);
             return QStringLiteral("click ") + button->objectName();
@@ -99,7 +99,9 @@ class TestSoak : public morvellan::testing::WindowTest {
     {
         try {
             const char separator = window->decimalSeparator();
-            const auto parse = [&](CompletingComboBox* box) { return ParseDouble(box->text().toStdString(), separator); };
+            const auto parse = [&](CompletingComboBox* box) {
+                return ParseDouble(box->text().toStdString(), separator);
+            };
             SizeInputs in;
             in.L = parse(window->ComboBox1);
             in.V = parse(window->ComboBox3);
@@ -114,8 +116,8 @@ class TestSoak : public morvellan::testing::WindowTest {
             in.MA2 = parse(window->ComboBox10);
             in.B = ParseInteger(window->Bonus->text().toStdString());
             const std::int32_t total = TotalMegabytes(in);
-            const std::int32_t capacity = Capacity(ParseInteger(window->ComboBox12->text().toStdString()),
-                                                   window->PocetDVD->value());
+            const std::int32_t capacity =
+                Capacity(ParseInteger(window->ComboBox12->text().toStdString()), window->PocetDVD->value());
             result = QString::number(total);
             percentage = QString::fromStdString(FormatFigure(FillPercent(total, capacity), separator)) + "%";
             return capacity > 0;
@@ -150,19 +152,26 @@ private slots:
             const QString where = QStringLiteral("step %1: %2").arg(step).arg(action);
 
             QVERIFY(window->isVisible());
-            QVERIFY2(window->Edit5->text() == QStringLiteral("?") || wholeNumber.match(window->Edit5->text()).hasMatch(),
+            QVERIFY2(window->Edit5->text() == QStringLiteral("?") ||
+                         wholeNumber.match(window->Edit5->text()).hasMatch(),
                      qPrintable(where + " result " + window->Edit5->text()));
             for (CompletingComboBox* box : window->parameterBoxes()) {
-                QVERIFY2(digits.match(box->text()).hasMatch(), qPrintable(where + " " + box->objectName() + " " + box->text()));
+                QVERIFY2(digits.match(box->text()).hasMatch(),
+                         qPrintable(where + " " + box->objectName() + " " + box->text()));
             }
-            QVERIFY2(digits.match(window->ComboBox12->text()).hasMatch(), qPrintable(where + " media " + window->ComboBox12->text()));
-            QVERIFY2(bonus.match(window->Bonus->text()).hasMatch(), qPrintable(where + " bonus " + window->Bonus->text()));
-            QVERIFY2(discCount.match(window->PocetDVD->text()).hasMatch(), qPrintable(where + " discs " + window->PocetDVD->text()));
+            QVERIFY2(digits.match(window->ComboBox12->text()).hasMatch(),
+                     qPrintable(where + " media " + window->ComboBox12->text()));
+            QVERIFY2(bonus.match(window->Bonus->text()).hasMatch(),
+                     qPrintable(where + " bonus " + window->Bonus->text()));
+            QVERIFY2(discCount.match(window->PocetDVD->text()).hasMatch(),
+                     qPrintable(where + " discs " + window->PocetDVD->text()));
 
             QString result;
             QString percentage;
-            const bool recomputedCleanly = recomputes() > recomputesBefore && platform->warnings.size() == warningsBefore;
-            if (recomputedCleanly && window->Edit5->text() != QStringLiteral("?") && expectedFigures(result, percentage)) {
+            const bool recomputedCleanly =
+                recomputes() > recomputesBefore && platform->warnings.size() == warningsBefore;
+            if (recomputedCleanly && window->Edit5->text() != QStringLiteral("?") &&
+                expectedFigures(result, percentage)) {
                 QCOMPARE(window->Edit5->text(), result);
                 QVERIFY2(window->Label2->text() == percentage,
                          qPrintable(where + " percentage " + window->Label2->text() + ", expected " + percentage));

@@ -7,17 +7,17 @@
 #include "gui_harness.h"
 #include "window/widgets/completing_combo_box.h"
 #include "window/widgets/disc_count_spin_box.h"
-#include "window/widgets/speed_button.h"
 #include "window/widgets/keyed_line_edit.h"
 #include "window/widgets/pie_gauge.h"
+#include "window/widgets/speed_button.h"
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
 #include <QMimeData>
+#include <QScreen>
 
 using namespace morvellan;
 using morvellan::testing::TextOf;
@@ -142,13 +142,20 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("cycles");
 
-        QTest::newRow("film length to video") << "ComboBox1" << "ComboBox3" << 1;
-        QTest::newRow("menu 2 audio to bonus") << "ComboBox10" << "Bonus" << 1;
-        QTest::newRow("video to audio 1") << "ComboBox3" << "ComboBox2" << 1;
-        QTest::newRow("media back to film length") << "ComboBox12" << "ComboBox1" << 1;
-        QTest::newRow("bonus back to film length, twice") << "Bonus" << "ComboBox1" << 2;
-        QTest::newRow("result box back, no recompute") << "Edit5" << "ComboBox1" << 0;
-        QTest::newRow("disc count: nothing") << "PocetDVD" << "PocetDVD" << 0;
+        QTest::newRow("film length to video") << "ComboBox1"
+                                              << "ComboBox3" << 1;
+        QTest::newRow("menu 2 audio to bonus") << "ComboBox10"
+                                               << "Bonus" << 1;
+        QTest::newRow("video to audio 1") << "ComboBox3"
+                                          << "ComboBox2" << 1;
+        QTest::newRow("media back to film length") << "ComboBox12"
+                                                   << "ComboBox1" << 1;
+        QTest::newRow("bonus back to film length, twice") << "Bonus"
+                                                          << "ComboBox1" << 2;
+        QTest::newRow("result box back, no recompute") << "Edit5"
+                                                       << "ComboBox1" << 0;
+        QTest::newRow("disc count: nothing") << "PocetDVD"
+                                             << "PocetDVD" << 0;
     }
 
     void enterMovesTheFocusAndRecomputes()
@@ -178,11 +185,19 @@ private slots:
         QTest::addColumn<bool>("videoRed");
 
         // 5400 s x 6,000,000.5 bit/s = 3862.38 MB of video, as at 6,000,000: 4010 MB with the audio
-        QTest::newRow("C: 6000000.5 in the video box") << "C" << "ComboBox3" << "6000000.5" << "4010" << false;
-        QTest::newRow("sk_SK: 6000000,5 in the video box") << "sk_SK" << "ComboBox3" << "6000000,5" << "4010"
-                                                           << false;
+        QTest::newRow("C: 6000000.5 in the video box") << "C"
+                                                       << "ComboBox3"
+                                                       << "6000000.5"
+                                                       << "4010" << false;
+        QTest::newRow("sk_SK: 6000000,5 in the video box") << "sk_SK"
+                                                           << "ComboBox3"
+                                                           << "6000000,5"
+                                                           << "4010" << false;
         // 90.5 min: 5430 s x 6,000,000 bit/s = 3883.84 MB and 5430 s x 224 kbit/s = 148.48 MB, 4032 in all
-        QTest::newRow("sk_SK: 90,5 in the film length") << "sk_SK" << "ComboBox1" << "90,5" << "4032" << false;
+        QTest::newRow("sk_SK: 90,5 in the film length") << "sk_SK"
+                                                        << "ComboBox1"
+                                                        << "90,5"
+                                                        << "4032" << false;
     }
 
     void pastedFiguresUseTheDesktopsDecimalSeparator()
@@ -193,7 +208,8 @@ private slots:
         QFETCH(QString, result);
         QFETCH(bool, videoRed);
         window->setLocale(QLocale(locale));
-        QCOMPARE(window->locale().decimalPoint(), locale == QLatin1String("C") ? QStringLiteral(".") : QStringLiteral(","));
+        QCOMPARE(window->locale().decimalPoint(),
+                 locale == QLatin1String("C") ? QStringLiteral(".") : QStringLiteral(","));
         QVERIFY(focus(field(box))); // the whole text selected: the paste replaces it
         QVERIFY(pasteFromTheContextMenu(field(box), pasted));
         QCOMPARE(TextOf(field(box)), pasted);
@@ -207,7 +223,8 @@ private slots:
         QVERIFY(window->focusWidget() != nullptr);
         QTest::keyClick(window->focusWidget(), Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(QGuiApplication::clipboard()->text() != QLatin1String("before") || !platform->errors.isEmpty());
-        QVERIFY2(platform->errors.isEmpty(), qPrintable(QStringLiteral("Alt+K reported: ") + platform->errors.join(u'|')));
+        QVERIFY2(platform->errors.isEmpty(),
+                 qPrintable(QStringLiteral("Alt+K reported: ") + platform->errors.join(u'|')));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5859"));
     }
 
@@ -242,10 +259,11 @@ private slots:
             platform->answerWarning = [this](QWidget* box) {
                 const QString id = QString::number(box->winId());
                 if (platform->warnings.size() == 1) {
-                    QProcess::startDetached(QStringLiteral("sh"),
-                                            {QStringLiteral("-c"), QStringLiteral("xdotool windowfocus --sync %1; "
-                                                                                  "xdotool key --delay 1000 --window %1 Return")
-                                                                       .arg(id)});
+                    QProcess::startDetached(
+                        QStringLiteral("sh"),
+                        {QStringLiteral("-c"), QStringLiteral("xdotool windowfocus --sync %1; "
+                                                              "xdotool key --delay 1000 --window %1 Return")
+                                                   .arg(id)});
                     return;
                 }
                 QTest::qWait(1000); // while the key repeats, the warning stays
@@ -275,8 +293,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("textAfterLeaving");
 
-        QTest::newRow("disc count, typed 0: capacity 0") << "PocetDVD" << "0" << "1";
-        QTest::newRow("bonus, Alt+V with an empty menu length") << "Bonus" << "" << "0";
+        QTest::newRow("disc count, typed 0: capacity 0") << "PocetDVD"
+                                                         << "0"
+                                                         << "1";
+        QTest::newRow("bonus, Alt+V with an empty menu length") << "Bonus"
+                                                                << ""
+                                                                << "0";
     }
 
     void aDialogOverABoxIsNotLeavingIt()
@@ -325,29 +347,46 @@ private slots:
         QTest::addColumn<QString>("text");
 
         // each starts with its whole text selected
-        QTest::newRow("film length: letter") << "ComboBox1" << "a" << Entry::Keys << "90";
-        QTest::newRow("film length: minus") << "ComboBox1" << "-" << Entry::Keys << "90";
-        QTest::newRow("film length: separator") << "ComboBox1" << "." << Entry::Keys << "90";
-        QTest::newRow("film length: digits") << "ComboBox1" << "8x8" << Entry::Keys << "88";
-        QTest::newRow("menu audio: digits") << "ComboBox10" << "77" << Entry::Keys << "77";
-        QTest::newRow("bonus: letters") << "Bonus" << "abc" << Entry::Keys << "0";
-        QTest::newRow("bonus: four digits at most") << "Bonus" << "123456" << Entry::Keys << "1234";
-        QTest::newRow("media: a blank") << "ComboBox12" << " " << Entry::Keys << "4460";
-        QTest::newRow("media: completion") << "ComboBox12" << "8" << Entry::Keys << "8120";
+        QTest::newRow("film length: letter") << "ComboBox1"
+                                             << "a" << Entry::Keys << "90";
+        QTest::newRow("film length: minus") << "ComboBox1"
+                                            << "-" << Entry::Keys << "90";
+        QTest::newRow("film length: separator") << "ComboBox1"
+                                                << "." << Entry::Keys << "90";
+        QTest::newRow("film length: digits") << "ComboBox1"
+                                             << "8x8" << Entry::Keys << "88";
+        QTest::newRow("menu audio: digits") << "ComboBox10"
+                                            << "77" << Entry::Keys << "77";
+        QTest::newRow("bonus: letters") << "Bonus"
+                                        << "abc" << Entry::Keys << "0";
+        QTest::newRow("bonus: four digits at most") << "Bonus"
+                                                    << "123456" << Entry::Keys << "1234";
+        QTest::newRow("media: a blank") << "ComboBox12"
+                                        << " " << Entry::Keys << "4460";
+        QTest::newRow("media: completion") << "ComboBox12"
+                                           << "8" << Entry::Keys << "8120";
         // "1" completes to 15, "a" is dropped, "12" completes to 120
-        QTest::newRow("film length: 1a2 typed") << "ComboBox1" << "1a2" << Entry::Keys << "120";
-        QTest::newRow("film length: 1a2 committed by an input method") << "ComboBox1" << "1a2" << Entry::InputMethod
-                                                                       << "120";
-        QTest::newRow("media: 8 committed, completed") << "ComboBox12" << "8" << Entry::InputMethod << "8120";
-        QTest::newRow("bonus: 1a2 typed") << "Bonus" << "1a2" << Entry::Keys << "12";
-        QTest::newRow("bonus: 1a2 committed by an input method") << "Bonus" << "1a2" << Entry::InputMethod << "12";
-        QTest::newRow("bonus: 123456 committed, four digits at most") << "Bonus" << "123456" << Entry::InputMethod
-                                                                      << "1234";
-        QTest::newRow("disc count: a3 typed") << "PocetDVD" << "a3" << Entry::Keys << "3";
-        QTest::newRow("disc count: a3 committed by an input method") << "PocetDVD" << "a3" << Entry::InputMethod << "3";
+        QTest::newRow("film length: 1a2 typed") << "ComboBox1"
+                                                << "1a2" << Entry::Keys << "120";
+        QTest::newRow("film length: 1a2 committed by an input method") << "ComboBox1"
+                                                                       << "1a2" << Entry::InputMethod << "120";
+        QTest::newRow("media: 8 committed, completed") << "ComboBox12"
+                                                       << "8" << Entry::InputMethod << "8120";
+        QTest::newRow("bonus: 1a2 typed") << "Bonus"
+                                          << "1a2" << Entry::Keys << "12";
+        QTest::newRow("bonus: 1a2 committed by an input method") << "Bonus"
+                                                                 << "1a2" << Entry::InputMethod << "12";
+        QTest::newRow("bonus: 123456 committed, four digits at most") << "Bonus"
+                                                                      << "123456" << Entry::InputMethod << "1234";
+        QTest::newRow("disc count: a3 typed") << "PocetDVD"
+                                              << "a3" << Entry::Keys << "3";
+        QTest::newRow("disc count: a3 committed by an input method") << "PocetDVD"
+                                                                     << "a3" << Entry::InputMethod << "3";
         // dropped at the end of the text, which the drop leaves unselected: as typed there
-        QTest::newRow("film length: 1a2 dropped after 90") << "ComboBox1" << "1a2" << Entry::Drop << "9012";
-        QTest::newRow("bonus: 1a2 dropped after 0") << "Bonus" << "1a2" << Entry::Drop << "012";
+        QTest::newRow("film length: 1a2 dropped after 90") << "ComboBox1"
+                                                           << "1a2" << Entry::Drop << "9012";
+        QTest::newRow("bonus: 1a2 dropped after 0") << "Bonus"
+                                                    << "1a2" << Entry::Drop << "012";
     }
 
     void numberBoxesTakeDigitsAndBackspaceOnly()
@@ -646,14 +685,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cycles");
 
-        QTest::newRow("audio box without the focus") << "ComboBox1" << "ComboBox2" << -1 << "224" << 0;
-        QTest::newRow("disc count without the focus") << "ComboBox1" << "PocetDVD" << 1 << "1" << 0;
-        QTest::newRow("media box without the focus") << "ComboBox1" << "ComboBox12" << -1 << "4460" << 0;
-        QTest::newRow("focused audio box, down") << "ComboBox2" << "ComboBox2" << -1 << "256" << 1;
+        QTest::newRow("audio box without the focus") << "ComboBox1"
+                                                     << "ComboBox2" << -1 << "224" << 0;
+        QTest::newRow("disc count without the focus") << "ComboBox1"
+                                                      << "PocetDVD" << 1 << "1" << 0;
+        QTest::newRow("media box without the focus") << "ComboBox1"
+                                                     << "ComboBox12" << -1 << "4460" << 0;
+        QTest::newRow("focused audio box, down") << "ComboBox2"
+                                                 << "ComboBox2" << -1 << "256" << 1;
         // the second notch arrives while the first one's recompute runs
-        QTest::newRow("focused audio box, two up") << "ComboBox2" << "ComboBox2" << 2 << "160" << 2;
-        QTest::newRow("focused disc count, up") << "PocetDVD" << "PocetDVD" << 1 << "2" << 1;
-        QTest::newRow("focused disc count, two up") << "PocetDVD" << "PocetDVD" << 2 << "3" << 2;
+        QTest::newRow("focused audio box, two up") << "ComboBox2"
+                                                   << "ComboBox2" << 2 << "160" << 2;
+        QTest::newRow("focused disc count, up") << "PocetDVD"
+                                                << "PocetDVD" << 1 << "2" << 1;
+        QTest::newRow("focused disc count, two up") << "PocetDVD"
+                                                    << "PocetDVD" << 2 << "3" << 2;
     }
 
     void wheelStepsOnlyTheFocusedBox()
@@ -684,9 +730,8 @@ private slots:
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
                                    {QStringLiteral("mousemove"), QStringLiteral("--window"),
                                     QString::number(target->window()->winId()), QString::number(inside.x()),
-                                    QString::number(inside.y()),
-                                    QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(notches)),
-                                    QStringLiteral("--delay"), QStringLiteral("50"),
+                                    QString::number(inside.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                                    QString::number(std::abs(notches)), QStringLiteral("--delay"), QStringLiteral("50"),
                                     notches > 0 ? QStringLiteral("4") : QStringLiteral("5")}),
                  0);
         QTRY_COMPARE(turned, std::abs(notches));

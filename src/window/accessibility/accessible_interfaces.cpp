@@ -23,7 +23,7 @@ namespace {
 class AccessibleComboBox final : public QAccessibleWidget
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ,
-                                   public QAccessibleAttributesInterface
+                                 public QAccessibleAttributesInterface
 #endif
 {
 public:
@@ -42,7 +42,10 @@ public:
         }
         return QAccessibleWidget::interface_cast(type);
     }
-    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QList<QAccessible::Attribute> attributeKeys() const override
+    {
+        return {QAccessible::Attribute::Custom};
+    }
     QVariant attributeValue(QAccessible::Attribute key) const override
     {
         if (key != QAccessible::Attribute::Custom) {
@@ -52,7 +55,10 @@ public:
     }
 #endif
 
-    int childCount() const override { return int(parts().size()); }
+    int childCount() const override
+    {
+        return int(parts().size());
+    }
 
     QAccessibleInterface* child(int index) const override
     {
@@ -114,12 +120,18 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override
     {
         return action == showMenuAction() || action == pressAction() ? QStringList()
-                                                                      : QAccessibleWidget::keyBindingsForAction(action);
+                                                                     : QAccessibleWidget::keyBindingsForAction(action);
     }
 
 private:
-    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
-    QAbstractItemView* madeList() const { return box()->findChild<QAbstractItemView*>(); }
+    QComboBox* box() const
+    {
+        return static_cast<QComboBox*>(widget());
+    }
+    QAbstractItemView* madeList() const
+    {
+        return box()->findChild<QAbstractItemView*>();
+    }
     QList<QObject*> parts() const
     {
         QList<QObject*> made;
@@ -165,7 +177,7 @@ public:
     }
 
     QVariant currentValue() const override { return gauge()->fill(); }
-    void setCurrentValue(const QVariant&) override {} // the recompute alone fills the pie
+    void setCurrentValue(const QVariant&) override { } // the recompute alone fills the pie
     QVariant maximumValue() const override { return 100; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
@@ -254,7 +266,7 @@ public:
         return -1;
     }
 
-    void scrollToSubstring(int, int) override {} // the whole figure always shows
+    void scrollToSubstring(int, int) override { } // the whole figure always shows
 
     // Editing by assistive technology, like typing: the text a box takes is its own to judge afterwards.
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }

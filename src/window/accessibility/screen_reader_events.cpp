@@ -174,7 +174,6 @@ void AnnounceGaugeValue(PieGauge* gauge)
     QObject::connect(gauge, &PieGauge::fillChanged, announcement, announce);
 }
 
-
 void KeepFocusMovesQuiet(QObject& owner)
 {
     new QuietFocusMoves(&owner);

@@ -6,22 +6,22 @@
 
 #include "calc_f.h"
 
-#include "window/accessibility/accessible_interfaces.h"
-#include "window/widgets/completing_combo_box.h"
 #include "cycle/recompute_cycle.h"
-#include "window/widgets/disc_count_spin_box.h"
-#include "window/accessibility/keyboard_reach.h"
-#include "window/widgets/keyed_line_edit.h"
-#include "window/widgets/pie_gauge.h"
 #include "placement.h"
 #include "platform/application.h"
 #include "platform/first_paint_probe.h"
 #include "platform/platform.h"
-#include "window/widgets/readable_colours.h"
-#include "window/accessibility/screen_reader_events.h"
-#include "window/widgets/speed_button.h"
-#include "window/accessibility/spoken_results.h"
 #include "update/version_check.h"
+#include "window/accessibility/accessible_interfaces.h"
+#include "window/accessibility/keyboard_reach.h"
+#include "window/accessibility/screen_reader_events.h"
+#include "window/accessibility/spoken_results.h"
+#include "window/widgets/completing_combo_box.h"
+#include "window/widgets/disc_count_spin_box.h"
+#include "window/widgets/keyed_line_edit.h"
+#include "window/widgets/pie_gauge.h"
+#include "window/widgets/readable_colours.h"
+#include "window/widgets/speed_button.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -58,7 +58,8 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
     ForgetEarlyLineEditInterface(Bonus);
     ForgetEarlyLineEditInterface(Edit5);
     AnnounceGaugeValue(Gauge1);
-    ReachButtonsOnlyWithAssistiveTechnology(*this, {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5});
+    ReachButtonsOnlyWithAssistiveTechnology(*this,
+                                            {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5});
     KeepFocusMovesQuiet(*this);
     PlaceOnceOnScreen(*this);
     wireHandlers();

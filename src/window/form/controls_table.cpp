@@ -5,16 +5,15 @@
 // the name a screen reader says, and its place in the Tab order.
 
 #include "calc_f.h"
-
+#include "platform/application.h"
+#include "window/accessibility/keyboard_reach.h"
 #include "window/widgets/caption_label.h"
 #include "window/widgets/completing_combo_box.h"
 #include "window/widgets/disc_count_spin_box.h"
-#include "window/accessibility/keyboard_reach.h"
 #include "window/widgets/keyed_line_edit.h"
 #include "window/widgets/panel.h"
 #include "window/widgets/pictures.h"
 #include "window/widgets/pie_gauge.h"
-#include "platform/application.h"
 #include "window/widgets/readable_colours.h"
 #include "window/widgets/speed_button.h"
 #include "window_recompute.h"
@@ -43,7 +42,8 @@ const QStringList kVideoList{"1150000", "2520000", "3000000", "3500000", "400000
 const QStringList kMenuVideoList = QStringList{"0"} + kVideoList;
 const QStringList kAudioList{"0",   "64",  "96",  "112", "128", "160", "192", "224",
                              "256", "320", "384", "448", "512", "576", "640"};
-const QStringList kMenuLengthList{"0", "1", "2", "3", "4", "5", "10", "15", "30", "45", "60", "120", "180", "240", "300"};
+const QStringList kMenuLengthList{"0",  "1",  "2",  "3",   "4",   "5",   "10", "15",
+                                  "30", "45", "60", "120", "180", "240", "300"};
 const QStringList kMediaList{"650", "700", "4460", "8120"};
 
 void SetBold(QWidget* widget)
@@ -65,8 +65,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const QCol
     return label;
 }
 
-CompletingComboBox* MakeComboBox(QWidget* parent, const QStringList& entries, int current, int x, int y,
-                                 int width = 97)
+CompletingComboBox* MakeComboBox(QWidget* parent, const QStringList& entries, int current, int x, int y, int width = 97)
 {
     auto* box = new CompletingComboBox(parent);
     box->setEntries(entries, current);
@@ -283,7 +282,7 @@ void TCalculator::createControls()
 
 QList<CompletingComboBox*> TCalculator::parameterBoxes() const
 {
-    return {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
+    return {ComboBox1, ComboBox2, ComboBox3, ComboBox4,  ComboBox5, ComboBox6,
             ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11};
 }
 

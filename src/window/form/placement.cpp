@@ -25,7 +25,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && state_ == State::NotYetShown && !event->spontaneous() && window_.isWindow()) {
+        if (event->type() == QEvent::Show && state_ == State::NotYetShown && !event->spontaneous() &&
+            window_.isWindow()) {
             // Placed once, before it is mapped; its frame is not known yet, so its own area is centred.
             CentreOnScreen(window_, window_.screen());
             placedAt_ = window_.geometry().topLeft();
@@ -60,7 +61,7 @@ private:
     enum class State { NotYetShown, AwaitingFrame, Done };
     QWidget& window_;
     State state_ = State::NotYetShown;
-    QPoint placedAt_;        // where the window was put before it was shown
+    QPoint placedAt_; // where the window was put before it was shown
     QElapsedTimer shownFor_; // since it was first shown
 };
 

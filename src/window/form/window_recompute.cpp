@@ -3,12 +3,12 @@
 
 #include "window_recompute.h"
 
-#include "window/widgets/completing_combo_box.h"
 #include "cycle/recompute_cycle.h"
+#include "platform/platform.h"
+#include "window/widgets/completing_combo_box.h"
 #include "window/widgets/disc_count_spin_box.h"
 #include "window/widgets/keyed_line_edit.h"
 #include "window/widgets/pie_gauge.h"
-#include "platform/platform.h"
 #include "window/widgets/readable_colours.h"
 #include "window/widgets/speed_button.h"
 

@@ -3,9 +3,8 @@
 
 #include "title_bars.h"
 
-#include <wayland-client.h>
-
 #include <cstring>
+#include <wayland-client.h>
 
 namespace morvellan {
 
@@ -18,7 +17,9 @@ void NoteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint3
     }
 }
 
-void IgnoreRemoval(void*, wl_registry*, uint32_t) {}
+void IgnoreRemoval(void*, wl_registry*, uint32_t)
+{
+}
 
 } // namespace
 

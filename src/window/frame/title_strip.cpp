@@ -83,7 +83,8 @@ void TitleStrip::showSystemMenu(const QPoint& where)
     QMenu menu(this);
     menu.addAction(QStringLiteral("Mi&nimalizovať"), window(), &QWidget::showMinimized);
     menu.addSeparator();
-    menu.addAction(QStringLiteral("&Zavrieť"), window(), &QWidget::close)->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+    menu.addAction(QStringLiteral("&Zavrieť"), window(), &QWidget::close)
+        ->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
     menu.exec(mapToGlobal(where));
 }
 

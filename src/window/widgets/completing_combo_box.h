@@ -58,7 +58,7 @@ private:
     void choose(int index);
     int findEntryStartingWith(const QString& prefix) const;
 
-    int current_ = -1;  // the current entry, -1 when the text was edited away from every entry
+    int current_ = -1; // the current entry, -1 when the text was edited away from every entry
     int wheelAngle_ = 0; // wheel turn not yet a whole step, in eighths of a degree
     bool ownEdit_ = false; // the box itself is changing the text: the line edit's edit signal is not the user's
     bool bold_ = false;

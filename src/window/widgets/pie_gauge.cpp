@@ -3,8 +3,8 @@
 
 #include "pie_gauge.h"
 
-#include "readable_colours.h"
 #include "cycle/recompute_cycle.h"
+#include "readable_colours.h"
 
 #include <QPainter>
 

@@ -50,7 +50,7 @@ public:
 
 signals:
     void percentChanged(); // the shown percentage changed
-    void fillChanged();    // the real fill or whether it is over the capacity changed
+    void fillChanged(); // the real fill or whether it is over the capacity changed
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -52,8 +52,8 @@ void SpeedButton::paintEvent(QPaintEvent* event)
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     painter.drawPixmap(pictureRect, icon().pixmap(picture, devicePixelRatio(), mode));
     const QRect captionRect(pictureRect.right() + 1 + kSpacing, origin.y(), caption.width(), height());
-    painter.drawItemText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
-                         isEnabled(), text(), QPalette::ButtonText);
+    painter.drawItemText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         text(), QPalette::ButtonText);
 }
 
 } // namespace morvellan

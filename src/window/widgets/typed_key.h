@@ -47,12 +47,11 @@ inline char16_t TypedCharacter(const QKeyEvent& event)
 // Text that comes other than by keys, an input method's commit or a drop, typed a character at a time:
 // PRESS gets one key press for each, and the box's key handler, filter and completion act on it as on a
 // key. (A dead key, a compose sequence, IBus and fcitx all commit their text this way.)
-template <typename Press>
-void TypeEachCharacter(const QString& text, Press&& press)
+template <typename Press> void TypeEachCharacter(const QString& text, Press&& press)
 {
     for (const QChar character : text) {
         const int key = character.unicode() < 0x80 && character.isLetterOrNumber() ? character.toUpper().unicode()
-                                                                                  : int(Qt::Key_unknown);
+                                                                                   : int(Qt::Key_unknown);
         QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
         press(&typed);
     }
