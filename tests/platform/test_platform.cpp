@@ -131,14 +131,15 @@ private slots:
             QSKIP("needs two screens: MORVELLAN_SCREENS=2 under tests/sessions/under_window_manager.sh");
         }
         QCOMPARE(QGuiApplication::screens().size(), 2);
-        const QRect area = QGuiApplication::screens().at(screen)->availableGeometry();
         QWidget window;
         window.setWindowTitle(QStringLiteral("Morvellan"));
         window.resize(200, 100);
-        window.move(area.topLeft() + QPoint(40, 40));
+        window.move(QGuiApplication::screens().at(screen)->availableGeometry().topLeft() + QPoint(40, 40));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(window.screen(), QGuiApplication::screens().at(screen));
+        // the free area as the window manager gives it once it manages the window, as the warning is placed
+        const QRect area = QGuiApplication::screens().at(screen)->availableGeometry();
         QRect shownAt;
         SeenDialog seen;
         WhenDialogOpens(seen, [&shownAt](QMessageBox* box) {
@@ -152,7 +153,8 @@ private slots:
         const QPoint off = shownAt.center() - area.center();
         QVERIFY2(
             std::abs(off.x()) < area.width() / 6 && std::abs(off.y()) < area.height() / 6,
-            qPrintable(QStringLiteral("the warning's centre is %1,%2 off the screen's").arg(off.x()).arg(off.y())));
+            qPrintable(QStringLiteral("the warning's centre is %1,%2 off the centre of the screen's free area %3,%4 %5x%6")
+                           .arg(off.x()).arg(off.y()).arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
     }
 
     // The error report's text, a plain function: a full stop after the failure's text unless it ends in
