@@ -78,15 +78,6 @@ std::optional<QRect> SettledWindow(qint64 pid, const Desktop& desktop, const QIm
     return std::nullopt;
 }
 
-// A window's pixels as the X server holds them, whatever covers it.
-QImage WindowOnX11(const QString& windowId)
-{
-    QProcess import;
-    import.start(QStringLiteral("import"), {QStringLiteral("-window"), windowId, QStringLiteral("png:-")});
-    import.waitForFinished(30000);
-    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-}
-
 // How many pixels of two pictures of one size differ; all of them where the sizes differ.
 qsizetype DifferingPixels(const QImage& one, const QImage& other)
 {
@@ -328,7 +319,7 @@ private slots:
         QVERIFY2(Within(20000,
                         [&] {
                             const QImage before = painted;
-                            painted = WindowOnX11(id);
+                            painted = Screen(id);
                             black = QImage(painted.size(), QImage::Format_RGB32);
                             black.fill(Qt::black);
                             return !painted.isNull() && painted == before &&
@@ -338,13 +329,13 @@ private slots:
 
         QVERIFY(PaintBlackBehindItsBack(id));
         QTest::qWait(500);
-        QCOMPARE(DifferingPixels(WindowOnX11(id), black), 0); // lost, and the program not told
+        QCOMPARE(DifferingPixels(Screen(id), black), 0); // lost, and the program not told
         // made the active window as a window manager makes it: the keyboard's focus given to it
         QCOMPARE(Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}), 0);
         // all of it back, but for the focused box, which now shows its frame and caret
         const qsizetype allowed = painted.width() * painted.height() / 100;
         qsizetype differing = 0;
-        QVERIFY2(Within(10000, [&] { return (differing = DifferingPixels(WindowOnX11(id), painted)) <= allowed; }),
+        QVERIFY2(Within(10000, [&] { return (differing = DifferingPixels(Screen(id), painted)) <= allowed; }),
                  qPrintable(QStringLiteral("%1 of the window's %2 pixels differ from its first paint once active")
                                 .arg(differing)
                                 .arg(painted.width() * painted.height())));

@@ -78,12 +78,12 @@ inline int ClickAt(QPoint where, int clicks = 1, int button = 1, Afterwards afte
     return Xdotool(arguments);
 }
 
-// What the desktop shows, from the virtual display it draws into.
-inline QImage Screen()
+// What the desktop shows, from the virtual display it draws into; or, given an X11 window's id, that
+// window's pixels as the X server holds them, whatever covers it.
+inline QImage Screen(const QString& window = QStringLiteral("root"))
 {
     QProcess import;
-    import.start(QStringLiteral("import"),
-                 {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")});
     import.waitForFinished(30000);
     return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
