@@ -88,8 +88,9 @@ start_display() {
     for _ in $(seq 1 200); do
         if xprop -root WM_NAME >/dev/null 2>&1; then
             if [ "${MORVELLAN_SCREENS:-1}" = 2 ]; then
-                xrandr --setmonitor left 271/1024x203/768+0+0 screen >/dev/null
-                xrandr --setmonitor right 271/1024x203/768+1024+0 none >/dev/null
+                # pixels/millimetres: 1024 pixels wide on 271 mm, 768 high on 203 mm (96 DPI)
+                xrandr --setmonitor left 1024/271x768/203+0+0 screen >/dev/null
+                xrandr --setmonitor right 1024/271x768/203+1024+0 none >/dev/null
             fi
             return 0
         fi
