@@ -160,6 +160,7 @@ class WindowTest : public QObject {
 protected:
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<QWidget> shown; // the top-level window: the form, or the frame around it
+    QElapsedTimer shownFor; // since the window was shown
     TCalculator* window = nullptr; // the form, which the top-level window is or holds
 
     // Opens the window: whether it showed as asked. A caller checks it with QVERIFY.
@@ -185,6 +186,7 @@ protected:
         }
         countRecomputes();
         shown->show();
+        shownFor.start();
         using Wait = WindowOptions::Wait;
         const bool managed = !qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER");
         if (options.wait == Wait::Active && managed) {
@@ -246,6 +248,12 @@ inline QString TextOf(QWidget* control)
         return panel->caption();
     }
     return QStringLiteral("(no text)");
+}
+
+// A rectangle as the failure messages give it: x,y wxh.
+inline QString RectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // The title a window manager shows for a window: on X11 its _NET_WM_NAME as xprop reads it from the

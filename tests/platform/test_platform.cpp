@@ -148,13 +148,16 @@ private slots:
         });
         platform.showWarning(QStringLiteral("Vkladaj len celé císla !!!"));
         QVERIFY2(area.contains(shownAt),
-                 qPrintable(QStringLiteral("the warning is at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+                 qPrintable(QStringLiteral("the warning, %1, is not inside the screen's free area %2")
+                                .arg(morvellan::testing::RectText(shownAt), morvellan::testing::RectText(area))));
         // about its middle (the window manager frames it, and may nudge it), well away from the other screen
         const QPoint off = shownAt.center() - area.center();
-        QVERIFY2(
-            std::abs(off.x()) < area.width() / 6 && std::abs(off.y()) < area.height() / 6,
-            qPrintable(QStringLiteral("the warning's centre is %1,%2 off the centre of the screen's free area %3,%4 %5x%6")
-                           .arg(off.x()).arg(off.y()).arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+        QVERIFY2(std::abs(off.x()) < area.width() / 6 && std::abs(off.y()) < area.height() / 6,
+                 qPrintable(QStringLiteral("the warning, %1, is %2,%3 off the centre of the screen's free area %4")
+                                .arg(morvellan::testing::RectText(shownAt))
+                                .arg(off.x())
+                                .arg(off.y())
+                                .arg(morvellan::testing::RectText(area))));
     }
 
     // The error report's text, a plain function: a full stop after the failure's text unless it ends in

@@ -4,6 +4,7 @@
 // Every key, click and accelerator of the real window, driven with real key and mouse events.
 // Recomputes are counted as the window reports them, one as each begins.
 
+#include "desktop_session.h"
 #include "gui_harness.h"
 #include "window/widgets/completing_combo_box.h"
 #include "window/widgets/disc_count_spin_box.h"
@@ -20,7 +21,12 @@
 #include <QScreen>
 
 using namespace morvellan;
+using morvellan::testing::FrameOnX11;
+using morvellan::testing::RectText;
 using morvellan::testing::TextOf;
+using morvellan::testing::Within;
+using morvellan::testing::X11Frame;
+using morvellan::testing::Xdotool;
 
 namespace {
 
@@ -65,6 +71,25 @@ protected:
 private:
     QEvent::Type type_;
     int& count_;
+};
+
+// The widgets that wheel events reached, anywhere in the program: where a wheel went that missed its box.
+class WheelsSeen : public QObject {
+public:
+    WheelsSeen() { qApp->installEventFilter(this); }
+    QString receivers() const { return receivers_.isEmpty() ? QStringLiteral("none") : receivers_.join(u", "); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel) {
+            receivers_ << QStringLiteral("%1 %2").arg(receiver->metaObject()->className(), receiver->objectName());
+        }
+        return false;
+    }
+
+private:
+    QStringList receivers_;
 };
 
 } // namespace
@@ -717,24 +742,40 @@ private slots:
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(target)) {
             target = spin->findChild<QLineEdit*>();
         }
-        // the window where it stays: openbox frames a new window, and the window then centres itself once
-        // more with its frame; a wheel aimed before that move turns over whatever lies under the pointer
-        const QPoint areaCentre = window->screen()->availableGeometry().center();
-        QTRY_VERIFY_WITH_TIMEOUT((window->frameGeometry().center() - areaCentre).manhattanLength() <= 2, 10000);
+        // The window where it stays: openbox frames a new window, and in its first 3 s the window centres
+        // itself again with its frame; a wheel aimed before such a move turns over whatever lies under the
+        // pointer. So the wheel waits for those 3 s to pass, and for the X server to have the window where
+        // Qt last put it.
+        constexpr qint64 kPlacedWithinMs = 3000; // the window's own limit for placing itself
+        QTest::qWait(int(std::max<qint64>(0, kPlacedWithinMs + 200 - shownFor.elapsed())));
+        const QString windowId = QString::number(target->window()->winId());
+        std::optional<X11Frame> placed;
+        QVERIFY2(Within(10000,
+                        [&] {
+                            placed = FrameOnX11(windowId);
+                            return placed && placed->window.topLeft() == target->window()->geometry().topLeft();
+                        }),
+                 qPrintable(QStringLiteral("the window is at %1 by Qt, at %2 on the X server")
+                                .arg(RectText(target->window()->geometry()),
+                                     placed ? RectText(placed->window) : QStringLiteral("(not known)"))));
         // the wheel turned over the box on the X server, which may move the focus
         int turned = 0;
         EventCounter counter(target, QEvent::Wheel, turned);
+        const WheelsSeen wheels;
         // aimed within the window: the window manager may still be moving a new window into place, and
         // where the window lies on the screen is known only to the X server until the move is reported
         const QPoint inside = target->mapTo(target->window(), target->rect().center());
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                    QString::number(target->window()->winId()), QString::number(inside.x()),
-                                    QString::number(inside.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                                    QString::number(std::abs(notches)), QStringLiteral("--delay"), QStringLiteral("50"),
-                                    notches > 0 ? QStringLiteral("4") : QStringLiteral("5")}),
+        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), windowId,
+                          QString::number(inside.x()), QString::number(inside.y()), QStringLiteral("click"),
+                          QStringLiteral("--repeat"), QString::number(std::abs(notches)), QStringLiteral("--delay"),
+                          QStringLiteral("50"), notches > 0 ? QStringLiteral("4") : QStringLiteral("5")}),
                  0);
-        QTRY_COMPARE(turned, std::abs(notches));
+        QVERIFY2(Within(5000, [&] { return turned >= std::abs(notches); }),
+                 qPrintable(QStringLiteral("%1 of %2 notches reached the box; the wheel reached: %3")
+                                .arg(turned)
+                                .arg(std::abs(notches))
+                                .arg(wheels.receivers())));
+        QCOMPARE(turned, std::abs(notches));
         QCOMPARE(TextOf(field(under)), text);
         QCOMPARE(QApplication::focusWidget(), field(focused));
         QCOMPARE(recomputes() - before, cycles);
