@@ -6,6 +6,7 @@
 
 #include "desktop_session.h"
 #include "gui_harness.h"
+#include "window/form/placement.h"
 #include "window/widgets/completing_combo_box.h"
 #include "window/widgets/disc_count_spin_box.h"
 #include "window/widgets/keyed_line_edit.h"
@@ -742,11 +743,10 @@ private slots:
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(target)) {
             target = spin->findChild<QLineEdit*>();
         }
-        // The window where it stays: openbox frames a new window, and in its first 3 s the window centres
+        // The window where it stays: openbox frames a new window, and soon after showing the window centres
         // itself again with its frame; a wheel aimed before such a move turns over whatever lies under the
-        // pointer. So the wheel waits for those 3 s to pass, and for the X server to have the window where
+        // pointer. So the wheel waits for that time to pass, and for the X server to have the window where
         // Qt last put it.
-        constexpr qint64 kPlacedWithinMs = 3000; // the window's own limit for placing itself
         QTest::qWait(int(std::max<qint64>(0, kPlacedWithinMs + 200 - shownFor.elapsed())));
         const QString windowId = QString::number(target->window()->winId());
         std::optional<X11Frame> placed;

@@ -46,8 +46,7 @@ private:
         // the frame is known, and only if the window is still where the program put it, the whole
         // framed window is centred, once, and only soon after showing. A window nothing frames (no
         // window manager) is left where it was placed.
-        constexpr int kDeadlineMs = 3000;
-        if (shownFor_.elapsed() > kDeadlineMs || window_.geometry().topLeft() != placedAt_) {
+        if (shownFor_.elapsed() > kPlacedWithinMs || window_.geometry().topLeft() != placedAt_) {
             state_ = State::Done; // too late, or placed by someone else: not fought
             return;
         }

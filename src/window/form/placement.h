@@ -13,4 +13,7 @@ namespace morvellan {
 // A window that is not top-level (inside the tool's own frame) is left alone.
 void PlaceOnceOnScreen(QWidget& window);
 
+// How soon after showing the frame must come for the window to be centred once more with it.
+inline constexpr int kPlacedWithinMs = 3000;
+
 } // namespace morvellan
