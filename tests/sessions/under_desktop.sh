@@ -9,6 +9,11 @@
 #   mutter-x11       mutter as the X11 window manager
 #   kwin-wayland     KDE Plasma's KWin as a Wayland compositor, nested, with its Breeze title bars
 #   kwin-x11         KWin as the X11 window manager
+#   xfwm4-x11        Xfce's xfwm4, its compositor off
+#   muffin-x11       Cinnamon's muffin (it always composites; Cinnamon's animations are the shell's)
+#   marco-x11        MATE's marco, its compositor off
+#   metacity-x11     GNOME Flashback's metacity, its compositor off
+#   sway             sway, the tiling Wayland compositor, nested, run as an unprivileged user
 # Each draws on black, and draws nothing else: the window is what is not black on a screenshot.
 # The test hears which desktop it runs on from MORVELLAN_DESKTOP.
 # Usage: under_desktop.sh DESKTOP TEST_EXECUTABLE [arguments...]
@@ -136,6 +141,22 @@ kwin-x11)
         cat "$work/dbus.log" "$work/keys.log" 2>/dev/null
         exit 1
     fi
+    ;;
+xfwm4-x11)
+    # its settings from xfconfd, which the session bus starts, kept in the private folder
+    HOME=$work xfwm4 --compositor=off --replace >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    wait_for_desktop window_manager_runs
+    ;;
+muffin-x11 | marco-x11 | metacity-x11)
+    # muffin and marco read settings of their desktops' settings daemons at start, and abort where their
+    # schemas are missing (scripts/setup); the memory backend gives every key its default
+    manager=${desktop%-x11}
+    composite=(--no-composite)
+    [ "$manager" = muffin ] && composite=() # a compositing manager with no way to stop compositing
+    HOME=$work "$manager" --replace --sm-disable "${composite[@]}" >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    wait_for_desktop window_manager_runs
     ;;
 *)
     echo "under_desktop.sh: no desktop named $desktop" >&2
