@@ -3,11 +3,14 @@
 
 #include "placement.h"
 
-#include "platform/platform.h"
+#include "platform/x11_frame.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
+
+#include <memory>
 
 namespace morvellan {
 
@@ -25,43 +28,64 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && state_ == State::NotYetShown && !event->spontaneous() &&
-            window_.isWindow()) {
-            // Placed once, before it is mapped; its frame is not known yet, so its own area is centred.
-            CentreOnScreen(window_, window_.screen());
-            placedAt_ = window_.geometry().topLeft();
-            state_ = State::AwaitingFrame;
-            shownFor_.start();
-        } else if (state_ == State::AwaitingFrame &&
-                   (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
-            placeWithFrame();
+        // the show event comes before the window is mapped, and the native window exists by then
+        if (event->type() == QEvent::Show && !shown_ && !event->spontaneous() && window_.isWindow()) {
+            shown_ = true;
+            window_.removeEventFilter(this);
+            placeOnShow();
         }
         return false;
     }
 
 private:
-    void placeWithFrame()
+    void placeOnShow()
     {
-        // A window manager frames the window around the place it was given, or places it itself. Once
-        // the frame is known, and only if the window is still where the program put it, the whole
-        // framed window is centred, once, and only soon after showing. A window nothing frames (no
-        // window manager) is left where it was placed.
-        if (shownFor_.elapsed() > kPlacedWithinMs || window_.geometry().topLeft() != placedAt_) {
-            state_ = State::Done; // too late, or placed by someone else: not fought
+        if (!OnX11()) {
+            centreWithFrame(QMargins()); // a Wayland compositor places windows itself
             return;
         }
-        if (window_.frameGeometry() == window_.geometry()) {
-            return; // not framed yet
-        }
-        state_ = State::Done;
-        CentreOnScreen(window_, window_.screen());
+        frame_ = AskForFrameExtents(window_, kFrameAnswerWithinMs).value_or(QMargins());
+        centreWithFrame(frame_);
+        shownFor_.start();
+        watch_ = std::make_unique<FrameExtentsWatch>(window_, [this](QMargins frame) { frameSet(frame); });
     }
 
-    enum class State { NotYetShown, AwaitingFrame, Done };
+    // The manager has set the window's frame: later than its answer before mapping, or another one. The
+    // window is centred again with it, only soon after showing and only if it is still where it was put:
+    // a window that the user or the manager has moved is theirs.
+    void frameSet(QMargins frame)
+    {
+        if (settled_ || frame == frame_) {
+            return;
+        }
+        if (shownFor_.elapsed() > kPlacedWithinMs || window_.geometry().topLeft() != placedAt_) {
+            settled_ = true;
+            return;
+        }
+        frame_ = frame;
+        centreWithFrame(frame);
+    }
+
+    void centreWithFrame(QMargins frame)
+    {
+        const QScreen* screen = window_.screen();
+        if (screen == nullptr) {
+            return;
+        }
+        QRect framed(QPoint(), window_.size().grownBy(frame));
+        framed.moveCenter(screen->availableGeometry().center());
+        // the window's own area, where Qt's idea of the frame plays no part
+        placedAt_ = framed.topLeft() + QPoint(frame.left(), frame.top());
+        window_.setGeometry(QRect(placedAt_, window_.size()));
+    }
+
     QWidget& window_;
-    State state_ = State::NotYetShown;
-    QPoint placedAt_; // where the window was put before it was shown
-    QElapsedTimer shownFor_; // since it was first shown
+    bool shown_ = false;
+    bool settled_ = false; // the window is the user's and the manager's
+    QMargins frame_; // the frame it was last centred with
+    QPoint placedAt_; // where its own area was last put
+    QElapsedTimer shownFor_;
+    std::unique_ptr<FrameExtentsWatch> watch_;
 };
 
 } // namespace
