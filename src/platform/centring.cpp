@@ -8,12 +8,18 @@
 
 namespace morvellan {
 
+QRect CentredOnScreen(QSize size, const QScreen& screen)
+{
+    QRect centred(QPoint(), size);
+    centred.moveCenter(screen.availableGeometry().center());
+    return centred;
+}
+
 void CentreOnScreen(QWidget& window, const QScreen* screen)
 {
     if (screen != nullptr) {
-        QRect frame = window.frameGeometry(); // the window's own area until a window manager has framed it
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
+        // the window's own area until a window manager has framed it
+        window.move(CentredOnScreen(window.frameGeometry().size(), *screen).topLeft());
     }
 }
 

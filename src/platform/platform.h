@@ -8,6 +8,7 @@
 // the real thing with Qt; tests derive from it and replace what they need to watch.
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 
@@ -50,6 +51,9 @@ public:
 // Centres a top-level window on the area of the screen that the desktop's panels leave free: a
 // dialog on the screen of its window, the window on its own. Nothing when there is no screen.
 void CentreOnScreen(QWidget& window, const QScreen* screen);
+
+// A rectangle of the given size in the middle of the area of the screen that the panels leave free.
+QRect CentredOnScreen(QSize size, const QScreen& screen);
 
 // The text of the top-level error report: a full stop is added unless the text already ends in one
 // or in a character that sorts before it (a blank, "!", ")").

@@ -10,12 +10,11 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcb.h>
 
 namespace morvellan {
 
@@ -150,10 +149,10 @@ std::optional<QMargins> AskForFrameExtents(QWidget& window, int timeoutMs)
 
 class FrameExtentsWatch::Filter final : public QAbstractNativeEventFilter {
 public:
-    Filter(QWidget& window, Handler handler)
+    Filter(QWidget& window, Handlers handlers)
         : window_(window)
         , id_(xcb_window_t(window.winId()))
-        , handler_(std::move(handler))
+        , handlers_(std::move(handlers))
     {
     }
 
@@ -163,17 +162,26 @@ public:
             return false;
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        constexpr uint8_t kSent = 0x80; // sent by another client, the window manager
+        if (event->response_type == (XCB_CONFIGURE_NOTIFY | kSent)) {
+            const auto* notice = static_cast<const xcb_configure_notify_event_t*>(message);
+            if (notice->window == id_) {
+                const qreal ratio = window_.devicePixelRatioF();
+                handlers_.placed(QPoint(int(std::lround(notice->x / ratio)), int(std::lround(notice->y / ratio))));
+            }
+            return false;
+        }
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
             return false;
         }
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         xcb_connection_t* connection = Connection();
-        if (connection == nullptr || change->atom != NetAtoms(connection).extents ||
-            change->window != id_ || change->state != XCB_PROPERTY_NEW_VALUE) {
+        if (connection == nullptr || change->atom != NetAtoms(connection).extents || change->window != id_ ||
+            change->state != XCB_PROPERTY_NEW_VALUE) {
             return false;
         }
         if (const std::optional<QMargins> extents = ExtentsOf(connection, change->window, change->atom)) {
-            handler_(InQtPixels(*extents, window_));
+            handlers_.framed(InQtPixels(*extents, window_));
         }
         return false; // Qt hears of it too
     }
@@ -181,11 +189,11 @@ public:
 private:
     QWidget& window_;
     const xcb_window_t id_;
-    Handler handler_;
+    Handlers handlers_;
 };
 
-FrameExtentsWatch::FrameExtentsWatch(QWidget& window, Handler handler)
-    : filter_(std::make_unique<Filter>(window, std::move(handler)))
+FrameExtentsWatch::FrameExtentsWatch(QWidget& window, Handlers handlers)
+    : filter_(std::make_unique<Filter>(window, std::move(handlers)))
 {
     if (Connection() != nullptr) {
         qGuiApp->installNativeEventFilter(filter_.get());

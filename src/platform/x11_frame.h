@@ -9,6 +9,7 @@
 // the user sees.
 
 #include <QMargins>
+#include <QPoint>
 
 #include <functional>
 #include <memory>
@@ -27,11 +28,16 @@ bool OnX11();
 std::optional<QMargins> AskForFrameExtents(QWidget& window, int timeoutMs);
 
 // Tells each time the window manager sets or changes the frame of a window (its _NET_FRAME_EXTENTS),
-// in Qt's pixels, until the watch is destroyed.
+// and each time it tells the window where it has put it (ICCCM's synthetic ConfigureNotify, in root
+// coordinates: Qt's idea of the place follows every notice, among them, for a moment while the manager
+// frames the window, its place inside the frame). In Qt's pixels, until the watch is destroyed.
 class FrameExtentsWatch {
 public:
-    using Handler = std::function<void(QMargins)>;
-    FrameExtentsWatch(QWidget& window, Handler handler);
+    struct Handlers {
+        std::function<void(QMargins)> framed;
+        std::function<void(QPoint)> placed; // the window's own area's top-left corner on the screen
+    };
+    FrameExtentsWatch(QWidget& window, Handlers handlers);
     ~FrameExtentsWatch();
     FrameExtentsWatch(const FrameExtentsWatch&) = delete;
     FrameExtentsWatch& operator=(const FrameExtentsWatch&) = delete;

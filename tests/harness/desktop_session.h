@@ -186,4 +186,33 @@ inline std::optional<X11Frame> FrameOnX11(const QString& windowId)
     return X11Frame{window, window.marginsAdded(frame)};
 }
 
+// The numbers of a root window property as xprop writes them ("_NET_WORKAREA(CARDINAL) = 0, 0, ...").
+inline QList<int> RootNumbers(const char* property)
+{
+    const QString text = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(property)});
+    QList<int> numbers;
+    if (!text.contains(QLatin1Char('='))) {
+        return numbers;
+    }
+    for (const QString& part : text.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        numbers << part.trimmed().toInt();
+    }
+    return numbers;
+}
+
+// The free area of the current desktop: the manager's _NET_WORKAREA, or the whole root window of a
+// manager that keeps none.
+inline QRect FreeAreaOnX11()
+{
+    const QList<int> area = RootNumbers("_NET_WORKAREA");
+    if (area.size() >= 4) {
+        return QRect(area[0], area[1], area[2], area[3]);
+    }
+    const QString root = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    const auto value = [&](const char* name) {
+        return root.section(QLatin1String(name), 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    };
+    return QRect(0, 0, value("Width:"), value("Height:"));
+}
+
 } // namespace morvellan::testing

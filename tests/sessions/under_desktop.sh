@@ -9,6 +9,7 @@
 #   mutter-x11       mutter as the X11 window manager
 #   kwin-wayland     KDE Plasma's KWin as a Wayland compositor, nested, with its Breeze title bars
 #   kwin-x11         KWin as the X11 window manager
+#   openbox-x11      openbox, LXDE's and LXQt's window manager
 #   xfwm4-x11        Xfce's xfwm4, its compositor off
 #   muffin-x11       Cinnamon's muffin (it always composites; Cinnamon's animations are the shell's)
 #   marco-x11        MATE's marco, its compositor off
@@ -106,6 +107,11 @@ mutter-wayland)
     point_into_the_display
     wait_for_the_background
     ;;
+openbox-x11)
+    HOME=$work openbox --sm-disable >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    wait_for_desktop window_manager_runs
+    ;;
 mutter-x11)
     mutter --x11 --replace >"$work/desktop.log" 2>&1 &
     pids+=($!)
@@ -165,7 +171,8 @@ muffin-x11 | marco-x11 | metacity-x11)
 esac
 
 case "$desktop" in
-*-x11) export QT_QPA_PLATFORM=xcb ;;
+# the window manager's process, for a test that holds it back as a busy machine would
+*-x11) export QT_QPA_PLATFORM=xcb MORVELLAN_WINDOW_MANAGER_PID=${pids[-1]} ;;
 *) export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket ;;
 esac
 set +e

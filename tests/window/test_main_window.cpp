@@ -4,6 +4,7 @@
 // The real window: its controls, their places, texts, lists and order, and how each kind of control
 // behaves by itself.
 
+#include "desktop_session.h"
 #include "gui_harness.h"
 #include "window/form/calc_f.h"
 #include "window/widgets/caption_label.h"
@@ -28,6 +29,35 @@ using morvellan::testing::TextOf;
 
 class TestMainWindow : public morvellan::testing::WindowTest {
     Q_OBJECT
+
+    // Whether the whole framed window, title bar included, comes to the middle of the area the panels
+    // leave free, as the user sees it. Under an X11 window manager that is the X server's answer: the
+    // window's own area grown by the manager's _NET_FRAME_EXTENTS, against its _NET_WORKAREA (Qt's own
+    // frame may be read before the manager sets its frame, or never brought up to date). Elsewhere
+    // nothing frames the window, and its place is Qt's.
+    bool framedWindowComesToTheCentre(QString& where) const
+    {
+        const bool framedByX11Manager = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                                        !qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER");
+        return morvellan::testing::Within(10000, [&] {
+            QRect framed = window->frameGeometry();
+            QRect area = window->screen()->availableGeometry();
+            if (framedByX11Manager) {
+                const auto shown = morvellan::testing::FrameOnX11(QString::number(window->winId()));
+                framed = shown ? shown->frame : QRect();
+                area = morvellan::testing::FreeAreaOnX11();
+            }
+            const QPoint off = framed.center() - area.center();
+            where = QStringLiteral("the framed window %1,%2 %3x%4 is %5,%6 off the centre of the free area")
+                        .arg(framed.x())
+                        .arg(framed.y())
+                        .arg(framed.width())
+                        .arg(framed.height())
+                        .arg(off.x())
+                        .arg(off.y());
+            return framed.isValid() && std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2;
+        });
+    }
 
     QWidget* control(const QString& name) const
     {
@@ -54,14 +84,8 @@ private slots:
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-        // the whole framed window, once a window manager has framed it
-        const QPoint screenCentre = window->screen()->availableGeometry().center();
-        QTRY_VERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("window at %1,%2, screen centre %3,%4")
-                                    .arg(window->frameGeometry().center().x())
-                                    .arg(window->frameGeometry().center().y())
-                                    .arg(screenCentre.x())
-                                    .arg(screenCentre.y())));
+        QString where;
+        QVERIFY2(framedWindowComesToTheCentre(where), qPrintable(where));
         QVERIFY(!window->windowIcon().isNull());
     }
 
@@ -914,14 +938,9 @@ private slots:
         });
 
         QVERIFY(openWindow());
-        const QPoint areaCentre = screen->availableGeometry().center();
-        QTRY_VERIFY2((window->frameGeometry().center() - areaCentre).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("window at %1,%2, centre of the free area %3,%4")
-                                    .arg(window->frameGeometry().center().x())
-                                    .arg(window->frameGeometry().center().y())
-                                    .arg(areaCentre.x())
-                                    .arg(areaCentre.y())));
-        QVERIFY(window->frameGeometry().top() >= whole.top() + kPanelHeight);
+        QCOMPARE(morvellan::testing::FreeAreaOnX11().top(), whole.top() + kPanelHeight);
+        QString where;
+        QVERIFY2(framedWindowComesToTheCentre(where), qPrintable(where));
     }
 };
 
