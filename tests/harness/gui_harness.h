@@ -217,6 +217,33 @@ protected:
     }
     int recomputes() const { return recomputesSinceOpened; }
 
+    // The window's control of that object name, or nullptr when it has none: the caller checks it
+    // (QVERIFY2(found != nullptr, name), or focus() below), so that a missing control fails the one test
+    // that looks for it and the others still run.
+    QWidget* control(const QString& name) const { return window->findChild<QWidget*>(name); }
+
+    // Gives a control the focus as Tab does, which selects a box's whole text: whether it arrived. False
+    // for nullptr, a control that was not found. Each helper of the tests says whether it did its part,
+    // and the caller checks that with QVERIFY, so that a test stops at the first thing that failed.
+    [[nodiscard]] static bool focus(QWidget* target)
+    {
+        if (target == nullptr) {
+            return false;
+        }
+        target->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([target] { return QApplication::focusWidget() == target; });
+    }
+
+    // Gives a box the focus as Tab does and types the keys into it: whether the focus arrived.
+    [[nodiscard]] static bool type(QWidget* box, const QString& keys)
+    {
+        if (!focus(box)) {
+            return false;
+        }
+        QTest::keyClicks(box, keys);
+        return true;
+    }
+
 private:
     int recomputesSinceOpened = 0;
 };

@@ -229,7 +229,7 @@ class TestAccessibility : public morvellan::testing::WindowTest {
         if (name == QLatin1String("StatusBar1")) {
             return window->StatusBar1->findChild<QLabel*>(); // the version text
         }
-        return window->findChild<QWidget*>(name);
+        return WindowTest::control(name);
     }
 
     // Opens the window on a desktop with the given palette, as a desktop theme hands it over at start:
@@ -244,18 +244,6 @@ class TestAccessibility : public morvellan::testing::WindowTest {
     }
 
     ProbingPlatform& probing() { return static_cast<ProbingPlatform&>(*platform); }
-
-    // Gives a box the focus as Tab does, which selects its whole text, and types the keys into it:
-    // whether the focus arrived.
-    [[nodiscard]] static bool type(QWidget* box, const QString& keys)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        if (!QTest::qWaitFor([box] { return QApplication::focusWidget() == box; })) {
-            return false;
-        }
-        QTest::keyClicks(box, keys);
-        return true;
-    }
 
     // A row for each desktop palette, light then dark, its name in the first column, "palette": by
     // default one row each, named after it; rowsOf adds a palette's rows and their further columns.

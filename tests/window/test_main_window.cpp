@@ -59,15 +59,6 @@ class TestMainWindow : public morvellan::testing::WindowTest {
         });
     }
 
-    QWidget* control(const QString& name) const
-    {
-        auto* found = window->findChild<QWidget*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
-    }
-
     CompletingComboBox* combo(const char* name) const
     {
         return window->findChild<CompletingComboBox*>(QLatin1String(name));
@@ -279,7 +270,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QCOMPARE(control(name)->geometry(), geometry);
+        QWidget* found = control(name);
+        QVERIFY2(found != nullptr, qPrintable(name));
+        QCOMPARE(found->geometry(), geometry);
     }
 
     void textsAreExactlyTheTool_data()
@@ -327,8 +320,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPoint, place);
         QFETCH(QString, text);
-        QCOMPARE(control(name)->pos(), place);
-        QCOMPARE(TextOf(control(name)), text);
+        QWidget* found = control(name);
+        QVERIFY2(found != nullptr, qPrintable(name));
+        QCOMPARE(found->pos(), place);
+        QCOMPARE(TextOf(found), text);
     }
 
     // The captions are laid out once and drawn from that layout: each must look, pixel for pixel, as a
@@ -402,6 +397,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(int, current);
         auto* box = qobject_cast<CompletingComboBox*>(control(name));
+        QVERIFY2(box != nullptr, qPrintable(name));
         QStringList actual;
         for (int i = 0; i < box->count(); ++i) {
             actual << box->itemText(i);
@@ -487,7 +483,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, tooltip);
-        QCOMPARE(control(name)->toolTip(), tooltip);
+        QWidget* found = control(name);
+        QVERIFY2(found != nullptr, qPrintable(name));
+        QCOMPARE(found->toolTip(), tooltip);
     }
 
     void completionTakesTheFirstEntryAndSelectsItsRest()
@@ -758,6 +756,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, border);
         QWidget* control = this->control(button);
+        QVERIFY2(control != nullptr, qPrintable(button));
         QTest::mouseMove(window->Edit5);
         const QImage picture = control->grab().toImage();
         const QColor face = window->Panel2->palette().color(QPalette::Button);
@@ -807,9 +806,11 @@ private slots:
     void boxesShowTheirWholeText()
     {
         QFETCH(QString, box);
-        auto* edit = control(box)->findChild<QLineEdit*>();
+        QWidget* found = control(box);
+        QVERIFY2(found != nullptr, qPrintable(box));
+        auto* edit = found->findChild<QLineEdit*>();
         if (edit == nullptr) {
-            edit = qobject_cast<QLineEdit*>(control(box));
+            edit = qobject_cast<QLineEdit*>(found);
         }
         QVERIFY(edit != nullptr);
         // where the caret ends up after the text, against a field wide enough never to scroll
@@ -856,24 +857,6 @@ private slots:
                                     window->SpeedButton4, window->SpeedButton5}) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
-    }
-
-    void accessKeysClickInEitherCase_data()
-    {
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::newRow("Alt+V") << Qt::KeyboardModifiers(Qt::AltModifier);
-        QTest::newRow("Alt+Shift+V") << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
-    }
-
-    void accessKeysClickInEitherCase()
-    {
-        QFETCH(Qt::KeyboardModifiers, modifiers);
-        window->Bonus->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), window->Bonus);
-        const int before = recomputes();
-        QTest::keyClick(window->Bonus, Qt::Key_V, modifiers);
-        QTRY_COMPARE(recomputes(), before + 1);
-        QCOMPARE(QApplication::focusWidget(), window->Bonus);
     }
 
     void resultBoxTakesFocusButNoTyping()

@@ -100,18 +100,8 @@ Q_DECLARE_METATYPE(Entry)
 class TestWiring : public morvellan::testing::WindowTest {
     Q_OBJECT
 
-    QWidget* field(const QString& name) { return window->findChild<QWidget*>(name); }
-
-    // Gives a box the focus as Tab does: whether it arrived. Each helper here says whether it did its
-    // part, and the caller checks that with QVERIFY, so that a test stops at the first thing that failed.
-    [[nodiscard]] static bool focus(QWidget* target)
-    {
-        if (target == nullptr) {
-            return false;
-        }
-        target->setFocus(Qt::TabFocusReason);
-        return QTest::qWaitFor([target] { return QApplication::focusWidget() == target; });
-    }
+    // The harness's lookup: nullptr when the window has no such control, which focus() then refuses.
+    QWidget* field(const QString& name) const { return control(name); }
 
     // Select everything and delete it, the way a user empties a box.
     [[nodiscard]] static bool empty(QWidget* target)
@@ -523,6 +513,24 @@ private slots:
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
         QCOMPARE(QApplication::focusWidget()->objectName(), from);
         QCOMPARE(recomputes(), before);
+    }
+
+    void accessKeysClickInEitherCase_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Alt+V") << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Alt+Shift+V") << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
+    }
+
+    void accessKeysClickInEitherCase()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        window->Bonus->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), window->Bonus);
+        const int before = recomputes();
+        QTest::keyClick(window->Bonus, Qt::Key_V, modifiers);
+        QTRY_COMPARE(recomputes(), before + 1);
+        QCOMPARE(QApplication::focusWidget(), window->Bonus);
     }
 
     void copyingTheVideoTextCopiesItUnchanged()
