@@ -4,7 +4,8 @@
 #pragma once
 
 // What the window tests share: a Platform that records instead of showing dialogs or sleeping, a
-// watchdog that fails a test left hanging on a modal dialog, and a main() that runs the tests inside
+// watchdog that fails a test left hanging on a modal dialog, the window fixture with the one way the
+// tests look up a control, give it the focus and type into it, and a main() that runs the tests inside
 // the tool's own application object, in the offscreen platform and the C locale.
 
 #include "arithmetic/failure.h"

@@ -34,7 +34,7 @@ public:
     explicit TCalculator(Platform& platform, QWidget* parent = nullptr);
 
     Panel* Panel1; // the header strip, "Morvellan" in blue
-    Panel* Panel2; // the body under the header: every control but the header and the status bar
+    Panel* Panel2; // the body under the header, which holds every control but the header and the status bar
     Panel* Panel3; // the caption strip "VIDEO" over the left column
     Panel* Panel4; // the caption strip "DVD MENU + BONUS" over the right column
     QLabel* Label1; // the caption "Dlzka videa:  (min)" of ComboBox1
