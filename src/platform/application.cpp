@@ -5,6 +5,9 @@
 
 #include "platform.h"
 
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
+
 // The project's version (project() in the top CMakeLists.txt), the one the package and the metadata carry.
 #ifndef MORVELLAN_VERSION
 #error "MORVELLAN_VERSION is defined by the build"
@@ -25,6 +28,33 @@ char** ProgramNameOnly(char** argv)
     return gArguments;
 }
 
+// Qt 6.4's Wayland platform reads the compositor's socket in two threads: one for the window's events,
+// which the main thread prepares each read for (on every wake of its event loop) and then hands over,
+// and one for frame callbacks. libwayland lets a read finish only once every thread that prepared one
+// has read or given up. When the application ends, Qt stops the events thread first; if the main
+// thread prepared a read that the thread had not yet taken up when told to stop, the thread leaves
+// without giving it up. The next message from the compositor (the answer to the sync Qt sends as the
+// window goes) then holds the frame thread in wl_display_read_events for good, and Qt waits for that
+// thread forever: the window is gone, the program runs on (sway shows it in about one close in ten).
+// A round trip of our own before Qt tears down cannot finish until every prepared read has been
+// taken up, the events thread's too; after it nothing prepares another, so both threads stop cleanly.
+void LetWaylandReadsFinish()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    auto* display =
+        static_cast<wl_display*>(native != nullptr ? native->nativeResourceForIntegration("wl_display") : nullptr);
+    if (display == nullptr) {
+        return;
+    }
+    // a queue of its own: Qt's events stay queued for Qt, and are dropped with the connection
+    wl_event_queue* queue = wl_display_create_queue(display);
+    wl_display_roundtrip_queue(display, queue); // -1 on a broken connection, which has no reads left
+    wl_event_queue_destroy(queue);
+}
+
 } // namespace
 
 Application::Application(int&, char** argv)
@@ -34,6 +64,12 @@ Application::Application(int&, char** argv)
     setApplicationName(QStringLiteral("morvellan"));
     setApplicationVersion(QStringLiteral(MORVELLAN_VERSION));
     setDesktopFileName(QStringLiteral("io.github.morvellan.Morvellan"));
+}
+
+Application::~Application()
+{
+    // the window and everything of the program's are gone already; Qt's teardown comes next
+    LetWaylandReadsFinish();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -24,6 +24,8 @@ public:
     // The command line is not read, Qt's own options (-reverse, -geometry, -style ...) included:
     // Qt is handed the program's name alone.
     Application(int& argc, char** argv);
+    // Under Wayland, lets Qt's event thread finish its read before Qt stops it (application.cpp).
+    ~Application() override;
 
     void setPlatform(Platform* platform) { platform_ = platform; }
     Platform* platform() const { return platform_; }
