@@ -375,7 +375,7 @@ private slots:
     // Closed again and again the way sway closes a window, the program must end every time: under sway a
     // close now and then left it running without a window, Qt waiting at exit for its Wayland event
     // threads (platform/application.cpp). 20 closes each way: a fault of one close in ten passes by
-    // chance once in a hundred runs.
+    // chance about once in seventy runs.
     void everyCloseOfManyEndsTheProgram_data()
     {
         QTest::addColumn<QString>("how");
@@ -389,14 +389,19 @@ private slots:
         if (!desktop.sway()) {
             QSKIP("the closes repeated are sway's, under which a close left the program running");
         }
+        // as sway started from a console runs its programs, with no session bus: there a close left the
+        // program running about once in five, with a bus hardly ever
+        QProcessEnvironment withoutASessionBus = QProcessEnvironment::systemEnvironment();
+        withoutASessionBus.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         QStringList stillRunning;
         for (int close = 1; close <= 20; ++close) {
+            // closed as a user closes it, once it shows, not while it is still coming up
             QProcess program;
-            program.start(programPath, {});
-            QVERIFY(program.waitForStarted());
-            // shown, and given the keyboard: what the close key and the command act on
-            QVERIFY2(Within(20000, [&] { return SwayFocuses(program.processId()); }),
-                     qPrintable(QStringLiteral("close %1: the window shows with the keyboard").arg(close)));
+            program.setProcessEnvironment(withoutASessionBus);
+            QVERIFY2(StartAndSettle(program, programPath, desktop).has_value(),
+                     qPrintable(QStringLiteral("close %1: the window shows").arg(close)));
+            // with the keyboard: what the close key and the command act on
+            QTRY_VERIFY_WITH_TIMEOUT(SwayFocuses(program.processId()), 10000);
             if (how == QLatin1String("swaymsg kill")) {
                 QCOMPARE(QProcess::execute(QStringLiteral("swaymsg"), {QStringLiteral("kill")}), 0);
             } else {
