@@ -154,9 +154,12 @@ muffin-x11 | marco-x11 | metacity-x11)
     # muffin and marco read settings of their desktops' settings daemons at start, and abort where their
     # schemas are missing (scripts/setup); the memory backend gives every key its default
     manager=${desktop%-x11}
-    composite=(--no-composite)
-    [ "$manager" = muffin ] && composite=() # a compositing manager with no way to stop compositing
-    HOME=$work "$manager" --replace --sm-disable "${composite[@]}" >"$work/desktop.log" 2>&1 &
+    case "$manager" in
+    metacity) options=(--compositor=none) ;; # as its own setting names it (org.gnome.metacity compositor)
+    marco) options=(--no-composite) ;;
+    muffin) options=(--x11) ;; # a compositing manager with no way to stop compositing, as mutter
+    esac
+    HOME=$work "$manager" --replace --sm-disable "${options[@]}" >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
     ;;
