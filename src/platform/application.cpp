@@ -6,6 +6,7 @@
 #include "platform.h"
 
 #include <qpa/qplatformnativeinterface.h>
+
 #include <wayland-client.h>
 
 // The project's version (project() in the top CMakeLists.txt), the one the package and the metadata carry.
