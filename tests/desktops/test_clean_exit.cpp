@@ -16,6 +16,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -49,6 +52,52 @@ void EndedCleanly(const QProcess& program, const QString& errors)
     }
 }
 
+// A window of the process in sway's tree of windows (swaymsg -t get_tree), if sway shows one.
+std::optional<QJsonObject> SwayWindowOf(const QJsonObject& node, qint64 pid)
+{
+    if (node.value(QLatin1String("pid")).toInteger() == pid && node.value(QLatin1String("visible")).toBool()) {
+        return node;
+    }
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue& child : node.value(QLatin1String(children)).toArray()) {
+            if (const auto found = SwayWindowOf(child.toObject(), pid)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> SwayWindowOf(qint64 pid)
+{
+    const QString tree = Run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")});
+    return SwayWindowOf(QJsonDocument::fromJson(tree.toUtf8()).object(), pid);
+}
+
+// Whether sway shows a window of the process and has given it the keyboard: where its close key and
+// its kill command go.
+bool SwayFocuses(qint64 pid)
+{
+    const auto window = SwayWindowOf(pid);
+    return window && window->value(QLatin1String("focused")).toBool();
+}
+
+// Where sway shows a window of the process: its border (rect) and the title bar above it (deco_rect,
+// which sway gives a floating window on the screen, not within the border).
+std::optional<QRect> SwayFrameOf(qint64 pid)
+{
+    const auto window = SwayWindowOf(pid);
+    if (!window) {
+        return std::nullopt;
+    }
+    const auto rect = [&](const char* name) {
+        const QJsonObject value = window->value(QLatin1String(name)).toObject();
+        return QRect(value.value(QLatin1String("x")).toInt(), value.value(QLatin1String("y")).toInt(),
+                     value.value(QLatin1String("width")).toInt(), value.value(QLatin1String("height")).toInt());
+    };
+    return rect("rect") | rect("deco_rect");
+}
+
 // The program's window on the screen, title bar included, once the desktop has settled it: the same
 // place and size on two screenshots a moment apart (a compositor may animate a new window in).
 std::optional<QRect> SettledWindow(qint64 pid, const Desktop& desktop, const QImage& before)
@@ -65,6 +114,10 @@ std::optional<QRect> SettledWindow(qint64 pid, const Desktop& desktop, const QIm
                 framed && framed->frame != framed->window) {
                 now = framed->frame;
             }
+        } else if (desktop.sway()) {
+            // as sway has it: on a screenshot, a window that opens where the last one was (sway centres
+            // each) may not differ from the screen before, which still showed the last one
+            now = SwayFrameOf(pid);
         } else {
             now = NewWindowOnScreen(Screen(), before);
         }
@@ -180,6 +233,10 @@ private slots:
         QTest::newRow("the title bar's close button") << "close button";
         QTest::newRow("the window menu's Close") << "window menu";
         QTest::newRow("the desktop's own close key, Alt+F4") << "alt+F4";
+        if (desktop.sway()) {
+            QTest::newRow("sway's close key, Mod+Shift+Q") << "super+shift+q";
+            QTest::newRow("sway's command, swaymsg kill") << "swaymsg kill";
+        }
     }
 
     void everyCloseEndsTheProgramCleanly()
@@ -188,8 +245,20 @@ private slots:
         if (how == QLatin1String("window menu") && desktop.name == QLatin1String("mutter-x11")) {
             QSKIP("mutter alone draws no window menu for X11 windows; GNOME Shell draws it");
         }
+        if (how == QLatin1String("window menu") && desktop.name == QLatin1String("muffin-x11")) {
+            QSKIP("muffin alone draws no window menu, neither from its menu button nor Alt+Space; Cinnamon draws it");
+        }
         if (how == QLatin1String("alt+F4") && desktop.name == QLatin1String("weston")) {
             QSKIP("weston binds no key to close a window");
+        }
+        if (desktop.sway() && how == QLatin1String("close button")) {
+            QSKIP("sway's title bars carry a title and no buttons");
+        }
+        if (desktop.sway() && how == QLatin1String("window menu")) {
+            QSKIP("sway has no window menu");
+        }
+        if (desktop.sway() && how == QLatin1String("alt+F4")) {
+            QSKIP("sway binds nothing to Alt+F4; its close key is Mod+Shift+Q");
         }
         QProcess program;
         const std::optional<QRect> window = StartAndSettle(program, programPath, desktop);
@@ -202,7 +271,8 @@ private slots:
             QCOMPARE(ClickAt(titleRight), 0);
         } else if (how == QLatin1String("window menu")) {
             const QImage withoutMenu = Screen();
-            if (desktop.kwin()) {
+            // metacity's title bar has no menu button (GNOME's layout, close alone): a right click opens it
+            if (desktop.kwin() || desktop.name == QLatin1String("metacity-x11")) {
                 QCOMPARE(ClickAt(QPoint(window->center().x(), window->top() + titleBar / 2), 1, 3), 0); // right button
             } else {
                 QCOMPARE(
@@ -235,7 +305,13 @@ private slots:
                 QTRY_VERIFY2_WITH_TIMEOUT(ids.contains(active()), "the click made the program's window the active one",
                                           10000);
             }
-            QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), how}), 0);
+            if (how == QLatin1String("swaymsg kill")) {
+                // sway's command closes the focused window, which the click made the program's
+                QTRY_VERIFY_WITH_TIMEOUT(SwayFocuses(program.processId()), 10000);
+                QCOMPARE(QProcess::execute(QStringLiteral("swaymsg"), {QStringLiteral("kill")}), 0);
+            } else {
+                QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), how}), 0);
+            }
         }
         QString why;
         const std::optional<QString> errors = WaitForTheEnd(program, 15000, desktop, *window, why);
@@ -275,6 +351,11 @@ private slots:
         if (desktop.name == QLatin1String("weston")) {
             // weston binds no close key
             QCOMPARE(ClickAt(QPoint(window->right() - kStripHeight / 2, window->top() + kStripHeight / 2)), 0);
+        } else if (desktop.sway()) {
+            // sway's close key
+            QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"),
+                              QStringLiteral("super+shift+q")}),
+                     0);
         } else {
             // the click on the globe made the window the active one: the desktop closes it
             QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"),
@@ -289,6 +370,58 @@ private slots:
             program, int(morvellan::kFetchTimeoutMs + 5000 - sinceTheRequest.elapsed()), desktop, *window, why);
         QVERIFY2(errors.has_value(), qPrintable(why));
         EndedCleanly(program, *errors); // last: a failure returns from it
+    }
+
+    // Closed again and again the way sway closes a window, the program must end every time: under sway a
+    // close now and then left it running without a window, Qt waiting at exit for its Wayland event
+    // threads (platform/application.cpp). 20 closes each way: a fault of one close in ten passes by
+    // chance about once in seventy runs.
+    void everyCloseOfManyEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("sway's close key, Mod+Shift+Q, 20 times") << "super+shift+q";
+        QTest::newRow("sway's command, swaymsg kill, 20 times") << "swaymsg kill";
+    }
+
+    void everyCloseOfManyEndsTheProgram()
+    {
+        QFETCH(QString, how);
+        if (!desktop.sway()) {
+            QSKIP("the closes repeated are sway's, under which a close left the program running");
+        }
+        // as sway started from a console runs its programs, with no session bus: there a close left the
+        // program running about once in five, with a bus hardly ever
+        QProcessEnvironment withoutASessionBus = QProcessEnvironment::systemEnvironment();
+        withoutASessionBus.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        QStringList stillRunning;
+        for (int close = 1; close <= 20; ++close) {
+            // closed as a user closes it, once it shows, not while it is still coming up
+            QProcess program;
+            program.setProcessEnvironment(withoutASessionBus);
+            QVERIFY2(StartAndSettle(program, programPath, desktop).has_value(),
+                     qPrintable(QStringLiteral("close %1: the window shows").arg(close)));
+            // with the keyboard: what the close key and the command act on
+            QTRY_VERIFY_WITH_TIMEOUT(SwayFocuses(program.processId()), 10000);
+            if (how == QLatin1String("swaymsg kill")) {
+                QCOMPARE(QProcess::execute(QStringLiteral("swaymsg"), {QStringLiteral("kill")}), 0);
+            } else {
+                QCOMPARE(Xdotool({QStringLiteral("key"), how}), 0);
+            }
+            if (!program.waitForFinished(15000)) {
+                stillRunning << QString::number(close);
+                program.kill();
+                program.waitForFinished();
+                continue;
+            }
+            EndedCleanly(program, QString::fromLocal8Bit(program.readAllStandardError()));
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        QVERIFY2(stillRunning.isEmpty(),
+                 qPrintable(QStringLiteral("the program ran on after %1 of 20 closes (close %2)")
+                                .arg(stillRunning.size())
+                                .arg(stillRunning.join(QLatin1String(", ")))));
     }
 
     void aLostFirstPaintIsMadeGoodWhenTheWindowFirstBecomesActive()

@@ -162,8 +162,9 @@ private slots:
             const QString allowed = X11Property(*window, "_NET_WM_ALLOWED_ACTIONS");
             QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
             QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")), qPrintable(allowed));
-            if (!desktop.kwin()) {
-                // KWin 6 offers full screen to any normal window, of a fixed size or not, by its own choice
+            if (!desktop.kwin() && desktop.name != QLatin1String("xfwm4-x11")) {
+                // KWin 6 and xfwm4 offer full screen to any normal window, of a fixed size or not, by their
+                // own choice
                 QVERIFY2(!allowed.contains(QLatin1String("FULLSCREEN")), qPrintable(allowed));
             }
         }
@@ -257,6 +258,19 @@ private slots:
         } else if (desktop.kwin()) {
             QTest::newRow("KWin's maximise key, Meta+PgUp") << "super+Prior";
             QTest::newRow("Maximize in KWin's window menu") << "window menu";
+        } else if (desktop.name == QLatin1String("xfwm4-x11")) {
+            QTest::newRow("xfwm4's maximise key, Alt+F10") << "alt+F10";
+            QTest::newRow("xfwm4's full-screen key, Alt+F11") << "alt+F11";
+        } else if (desktop.name == QLatin1String("metacity-x11")) {
+            QTest::newRow("metacity's maximise key, Super+Up") << "super+Up";
+            QTest::newRow("metacity's maximise toggle, Alt+F10") << "alt+F10";
+        } else if (desktop.name == QLatin1String("muffin-x11")) {
+            QTest::newRow("muffin's maximise toggle, Alt+F10") << "alt+F10";
+        } else if (desktop.name == QLatin1String("marco-x11")) {
+            QTest::newRow("marco's maximise toggle, Alt+F10") << "alt+F10";
+        } else if (desktop.sway()) {
+            // sway has no maximising; its full-screen key shows any window full screen, and takes it back
+            QTest::newRow("sway's full-screen key, Mod+F, twice: full screen and back") << "super+f super+f";
         }
     }
 
@@ -286,7 +300,10 @@ private slots:
             QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}), 0); // the menu, still open
             QVERIFY2(Within(20000, [&] { return AMenuCameOrWent(withMenu); }), "the window menu closes");
         } else {
-            QCOMPARE(Xdotool({QStringLiteral("key"), how}), 0);
+            // a key, or keys one after the other, a second apart
+            QCOMPARE(Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("1000")} +
+                             how.split(QLatin1Char(' '))),
+                     0);
         }
         QTest::qWait(1500); // long enough for the desktop to ask and the window to answer
         QTRY_COMPARE(shown->size(), size);

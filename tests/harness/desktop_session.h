@@ -21,12 +21,15 @@
 namespace morvellan::testing {
 
 struct Desktop {
-    QString name; // as under_desktop.sh names it: weston, mutter-wayland, mutter-x11, kwin-wayland, kwin-x11
+    // as under_desktop.sh names it: weston, mutter-wayland, mutter-x11, kwin-wayland, kwin-x11, xfwm4-x11,
+    // muffin-x11, marco-x11, metacity-x11, sway
+    QString name;
     bool x11() const { return name.endsWith(QLatin1String("-x11")); }
     bool kwin() const { return name.startsWith(QLatin1String("kwin")); }
     bool mutter() const { return name.startsWith(QLatin1String("mutter")); }
-    // Whether the desktop draws the title bar: every X11 window manager, and KWin under Wayland.
-    bool drawsTitleBars() const { return x11() || kwin(); }
+    bool sway() const { return name == QLatin1String("sway"); }
+    // Whether the desktop draws the title bar: every X11 window manager, and KWin and sway under Wayland.
+    bool drawsTitleBars() const { return x11() || kwin() || sway(); }
 };
 
 inline Desktop CurrentDesktop()

@@ -35,6 +35,8 @@ export MORVELLAN_DESKTOP=$desktop MORVELLAN_DESKTOP_LOG=$work/desktop.log
 trace=()
 [ "${MORVELLAN_TRACE_REQUESTS:-}" = 1 ] && trace=(env WAYLAND_DEBUG=server)
 socket=wayland-morvellan
+# the command that runs the desktop's own programs and the test; sway's is another user's (below)
+as_user=()
 # The suite runs with the offscreen platform; the desktop and what its bus starts (KWin's key daemon) are
 # real programs on the display. A key daemon on the offscreen platform grabs no keys, and KWin under X11
 # then never hears Alt+F4 or its maximise key. The test itself gets its platform below.
@@ -158,11 +160,55 @@ muffin-x11 | marco-x11 | metacity-x11)
     # muffin and marco read settings of their desktops' settings daemons at start, and abort where their
     # schemas are missing (scripts/setup); the memory backend gives every key its default
     manager=${desktop%-x11}
-    composite=(--no-composite)
-    [ "$manager" = muffin ] && composite=() # a compositing manager with no way to stop compositing
-    HOME=$work "$manager" --replace --sm-disable "${composite[@]}" >"$work/desktop.log" 2>&1 &
+    case "$manager" in
+    metacity) options=(--compositor=none) ;; # as its own setting names it (org.gnome.metacity compositor)
+    marco) options=(--no-composite) ;;
+    muffin) options=(--x11) ;; # a compositing manager with no way to stop compositing, as mutter
+    esac
+    HOME=$work "$manager" --replace --sm-disable "${options[@]}" >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
+    ;;
+sway)
+    # sway refuses to run as root: run as root, it runs, and the test with it, as an unprivileged user,
+    # with a session bus, a runtime folder and a home of that user's in the private folder
+    mkdir -m 700 "$work/home"
+    if [ "$(id -u)" -eq 0 ]; then
+        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+        chmod 755 "$work"
+        chown nobody:nogroup "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$work/home"
+        "${as_user[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/user-bus" \
+            2>>"$work/dbus.log" &
+        pids+=($!)
+        wait_for_line "$work/user-bus" dbus-daemon "$work/dbus.log"
+        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/user-bus")
+    fi
+    # sway's own defaults for what the tests use (its keys, Mod being the Super key, and its title
+    # bars) with nothing else drawn on black: no bar, no wallpaper; no X11 clients, so no Xwayland
+    cat >"$work/sway.config" <<'CONFIG'
+set $mod Mod4
+output * bg #000000 solid_color
+xwayland disable
+floating_modifier $mod normal
+bindsym $mod+Shift+q kill
+bindsym $mod+f fullscreen
+bindsym $mod+Shift+space floating toggle
+CONFIG
+    # nested in a window on the display, which gives it the keys and clicks xdotool makes; drawn by the
+    # processor, as the display has no GPU
+    HOME=$work/home WLR_BACKENDS=x11 WLR_RENDERER=pixman "${as_user[@]}" "${trace[@]}" sway --config "$work/sway.config" \
+        >"$work/desktop.log" 2>&1 &
+    pids+=($!)
+    sway_listens() {
+        local listening
+        listening=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n 1)
+        [ -n "$listening" ] && compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock" >/dev/null && socket=$listening
+    }
+    wait_for_desktop sway_listens
+    # swaymsg, which a test uses to close a window as a user's command does, finds sway by its socket
+    SWAYSOCK=$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock")
+    export SWAYSOCK HOME=$work/home
+    point_into_the_display
     ;;
 *)
     echo "under_desktop.sh: no desktop named $desktop" >&2
@@ -176,7 +222,7 @@ case "$desktop" in
 *) export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket ;;
 esac
 set +e
-"$@"
+"${as_user[@]}" "$@"
 status=$?
 set -e
 [ $status -eq 0 ] || { echo "---- $desktop's log"; tail -n 20 "$work/desktop.log"; }
