@@ -16,11 +16,15 @@ int main(int argc, char** argv)
     app.setPlatform(&platform);
     morvellan::StartupMark("application");
 
-    const morvellan::TopLevelWindow top = morvellan::MakeTopLevelWindow(platform);
-    QWidget* shown = top.window.get();
-    morvellan::FirstPaintProbe probe(*shown);
-    morvellan::StartupMark("window");
-    shown->show();
-    morvellan::StartupMark("shown");
-    return app.exec();
+    int status = 0;
+    {
+        const morvellan::TopLevelWindow top = morvellan::MakeTopLevelWindow(platform);
+        QWidget* shown = top.window.get();
+        morvellan::FirstPaintProbe probe(*shown);
+        morvellan::StartupMark("window");
+        shown->show();
+        morvellan::StartupMark("shown");
+        status = app.exec();
+    }
+    return morvellan::EndOfProgram(status);
 }

@@ -5,6 +5,9 @@
 
 #include "platform.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 // The project's version (project() in the top CMakeLists.txt), the one the package and the metadata carry.
 #ifndef MORVELLAN_VERSION
 #error "MORVELLAN_VERSION is defined by the build"
@@ -44,6 +47,15 @@ bool Application::notify(QObject* receiver, QEvent* event)
         ReportFailure(failure);
         return true; // the event, a key for example, is dropped
     }
+}
+
+int EndOfProgram(int status)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 void Application::ReportFailure(const std::exception& failure)

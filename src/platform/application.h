@@ -37,6 +37,14 @@ private:
     Platform* platform_ = nullptr;
 };
 
+// The program's end, once its event loop is over and its window destroyed: the event loop's status.
+// Under Wayland the program ends right here, before Qt's platform disconnects from the compositor. Qt's
+// two Wayland event threads can deadlock as they are stopped: one quits with a read the window thread
+// had prepared for it, and the other then waits for that read forever. On a busy machine a closed
+// program thus lived on, with no window, until killed. Nothing is left to save or hand over at that
+// point; the compositor frees what the program held when its connection closes.
+int EndOfProgram(int status);
+
 // Runs one handler; a failure that escapes it goes to the top-level error report. False when it failed.
 template <typename Handler> bool RunGuarded(Handler&& handler)
 {
