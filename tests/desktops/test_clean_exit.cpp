@@ -170,15 +170,32 @@ bool PaintBlackBehindItsBack(const QString& windowId)
 }
 
 // Starts the program and waits until its window has settled on the screen: where it lies, title bar
-// included, or nothing when it never shows.
-std::optional<QRect> StartAndSettle(QProcess& program, const QString& path, const Desktop& desktop)
+// included, or nothing when it never shows. Under Wayland, where the window is told apart on screenshots,
+// it starts once the screen is the bare desktop again: a compositor takes a closed window off at its next
+// repaint, late on a busy machine, and a screenshot taken before would count the old window in the new.
+std::optional<QRect> StartAndSettle(QProcess& program, const QString& path, const Desktop& desktop,
+                                    const QImage& bareDesktop)
 {
+    if (!desktop.x11() && !Within(20000, [&] { return !NewWindowOnScreen(Screen(), bareDesktop).has_value(); })) {
+        qWarning("a window still shows where the bare desktop was seen");
+        return std::nullopt;
+    }
     const QImage empty = Screen();
     program.start(path, {});
     if (!program.waitForStarted()) {
         return std::nullopt;
     }
     return SettledWindow(program.processId(), desktop, empty);
+}
+
+// Ends the program a row started, if it still runs, and waits until it has: a row that fails leaves
+// nothing running for the next to trip over.
+void EndIfStillRunning(QProcess& program)
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
 }
 
 // Waits at most the given time for the program to end: what it said on its error output, or, when it
@@ -215,6 +232,7 @@ class TestCleanExit : public QObject {
     const Desktop desktop = CurrentDesktop();
     const QString programPath = qEnvironmentVariable("MORVELLAN_PROGRAM");
     const bool noWindowManager = qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER");
+    QImage bareDesktop; // the screen before any window of the program, the pointer at rest
 
 private slots:
     void initTestCase()
@@ -225,6 +243,7 @@ private slots:
         QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
                           QString::number(kPointerRest.y())}),
                  0);
+        bareDesktop = Screen();
     }
 
     void everyCloseEndsTheProgramCleanly_data()
@@ -261,7 +280,8 @@ private slots:
             QSKIP("sway binds nothing to Alt+F4; its close key is Mod+Shift+Q");
         }
         QProcess program;
-        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop);
+        const auto ended = qScopeGuard([&] { EndIfStillRunning(program); }); // whatever the row's outcome
+        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop, bareDesktop);
         QVERIFY2(window.has_value(), "the window shows");
         // the title bar's height: the program's own strip, or what the desktop drew above the window
         const int titleBar = desktop.drawsTitleBars() ? window->height() - kFormHeight : kStripHeight;
@@ -333,7 +353,8 @@ private slots:
         environment.remove(QStringLiteral("no_proxy"));
         environment.remove(QStringLiteral("NO_PROXY"));
         program.setProcessEnvironment(environment);
-        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop);
+        const auto ended = qScopeGuard([&] { EndIfStillRunning(program); }); // whatever the row's outcome
+        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop, bareDesktop);
         QVERIFY2(window.has_value(), "the window shows");
         const int titleBar = desktop.drawsTitleBars() ? window->height() - kFormHeight : kStripHeight;
         QCOMPARE(ClickAt(window->topLeft() + QPoint(0, titleBar) + kGlobe), 0);
@@ -432,10 +453,7 @@ private slots:
         QProcess program;
         program.start(programPath, {});
         QVERIFY(program.waitForStarted());
-        const auto ended = qScopeGuard([&] {
-            program.kill();
-            program.waitForFinished();
-        });
+        const auto ended = qScopeGuard([&] { EndIfStillRunning(program); });
         QString id;
         QVERIFY2(Within(20000,
                         [&] {

@@ -16,6 +16,7 @@ With --transcript FILE it also writes what Orca said for each action.
 """
 
 import argparse
+import fcntl
 import os
 import re
 import shutil
@@ -32,6 +33,9 @@ from atspi_tree import text_of
 # Seconds; generous, the machine may be busy with other work.
 STARTUP_TIMEOUT = 90
 ROW_TIMEOUT = 60
+# Where Orca cannot have a process space of its own: how long another Orca on the machine may keep ours
+# waiting.
+OTHER_ORCA_TIMEOUT = 480
 # Orca is done with an action once its debug file stays still this long ...
 QUIET_AFTER_HEARD = 2.0
 # ... or, when the words have not come, this long.
@@ -377,6 +381,50 @@ def speech_dispatcher_config(work, heard_file):
     return config
 
 
+# --- Orca apart from every other Orca on the machine --------------------------------------------------------
+# Orca quits as it starts when it sees another process named orca of the same user, in any session of the
+# machine (another run of this test, a user's screen reader); "orca --replace" would end that one instead,
+# which is never ours to end. In a PID namespace of its own, with /proc mounted anew, Orca sees itself
+# alone. Nothing else is divided: the session bus, the accessibility bus, speech-dispatcher and the X
+# server are reached through sockets, files and abstract names alike, which a PID namespace leaves
+# shared, and the buses know Orca by its user id, which stays the same. (The process ids the buses report
+# are those outside; Orca compares them only with one another and prints them.)
+PROCESS_SPACES = (
+    ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"],  # as root
+    # as a user, where the system allows user namespaces; the user's id the same inside
+    ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"],
+)
+
+
+def process_space_of_its_own():
+    """The command that starts a program in a process space of its own, where it sees no process but its
+    own: the first that works here, or None."""
+    for prefix in PROCESS_SPACES:
+        try:
+            seen = subprocess.run(prefix + [sys.executable, "-c",
+                                            "import os; print(os.getpid(), sum(1 for p in os.listdir('/proc') if p.isdigit()))"],
+                                  capture_output=True, text=True, timeout=60)
+        except (OSError, subprocess.TimeoutExpired):
+            continue
+        if seen.returncode == 0 and seen.stdout.split() == ["1", "1"]:
+            return prefix
+    return None
+
+
+def orcas_on_the_machine():
+    """The processes named orca of this user, as Orca itself looks for them."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True, timeout=60)
+    return [int(pid) for pid in found.stdout.split()]
+
+
+def command_line(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as file:
+            return file.read().replace(b"\0", b" ").decode("utf-8", "replace").strip()
+    except OSError:
+        return "(ended)"
+
+
 class Run:
     def __init__(self, program, work):
         self.program = program
@@ -397,12 +445,48 @@ class Run:
         self.env.pop("QT_ACCESSIBILITY", None)
         self.env.update(slovak_locale(work))
         self.speech = Speech(os.path.join(work, "orca.debug"))
+        self.process_space = process_space_of_its_own()
+        self.apart = set()  # the processes started in a process space of their own
+        self.lock = None
 
-    def spawn(self, name, command):
+    def spawn(self, name, command, apart=False):
         log = open(os.path.join(self.work, name + ".log"), "wb")
-        process = subprocess.Popen(command, env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        prefix = self.process_space if apart else []
+        process = subprocess.Popen(prefix + command, env=self.env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append((name, process))
+        if apart:
+            self.apart.add(process)
         return process
+
+    def wait_for_other_orcas(self):
+        """Where Orca cannot be set apart: until no other Orca runs on the machine, said in the log. The
+        other runs of this test take turns by a lock; an Orca of another kind is waited out."""
+        path = os.path.join(tempfile.gettempdir(), "morvellan-orca-%d.lock" % os.getuid())
+        if self.lock is None:
+            self.lock = open(path, "a")
+        deadline = time.monotonic() + OTHER_ORCA_TIMEOUT
+        said = False
+        while True:
+            try:
+                fcntl.flock(self.lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                others = orcas_on_the_machine()
+            except BlockingIOError:
+                others = None  # another run of this test holds the lock
+            if others == []:
+                if said:
+                    print("the other Orca has ended: ours starts", flush=True)
+                return
+            if not said:
+                print("No process space of its own for Orca here (unshare --pid is not allowed), and Orca quits "
+                      "beside another Orca: waiting for %s to end" %
+                      ("another run of this test (%s)" % path if others is None else
+                       "; ".join("%d: %s" % (pid, command_line(pid)) for pid in others)), flush=True)
+                said = True
+            if time.monotonic() > deadline:
+                raise Step("another Orca still runs after %d s: %s" % (
+                    OTHER_ORCA_TIMEOUT, "the lock %s is held" % path if others is None else
+                    "; ".join("%d: %s" % (pid, command_line(pid)) for pid in others)))
+            time.sleep(1)
 
     def start_screen_reader(self):
         socket = os.path.join(self.work, "speechd.sock")
@@ -421,10 +505,25 @@ class Run:
               "import orca.debug\n"
               "if orca.debug.debugFile is not None:\n"
               "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
-        self.spawn("orca", ["orca", "--debug-file=" + self.speech.path])
-        # Orca says it has started ("Čítačka obrazovky zapnutá") once it listens
-        if not self.wait_for(lambda: self.said, timeout=STARTUP_TIMEOUT):
-            raise Step("Orca said nothing on starting")
+        if self.process_space is not None:
+            print("Orca runs in a process space of its own (%s): no other Orca on the machine can stop it" %
+                  " ".join(self.process_space), flush=True)
+        while True:
+            if self.process_space is None:
+                self.wait_for_other_orcas()
+            orca = self.spawn("orca", ["orca", "--debug-file=" + self.speech.path], apart=self.process_space is not None)
+            # Orca says it has started ("Čítačka obrazovky zapnutá") once it listens
+            if self.wait_for(lambda: self.said or orca.poll() is not None, timeout=STARTUP_TIMEOUT) and self.said:
+                break
+            if orca.poll() is None:
+                raise Step("Orca said nothing on starting")
+            self.processes.remove(("orca", orca))
+            if self.process_space is None and orcas_on_the_machine():
+                print("another Orca started as ours did, and ours ended (status %d): waiting again" % orca.returncode,
+                      flush=True)
+                continue
+            with open(os.path.join(self.work, "orca.log"), encoding="utf-8", errors="replace") as log:
+                raise Step("Orca ended as it started (status %d): %s" % (orca.returncode, log.read().strip()))
         self.forget()
 
     def start_program(self):
@@ -453,7 +552,16 @@ class Run:
     def stop(self):
         for name, process in reversed(self.processes):
             if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
+                # unshare passes no signal on: the program it started is asked, and unshare ends with it
+                targets = [process.pid]
+                if process in self.apart:
+                    children = subprocess.run(["pgrep", "-P", str(process.pid)], capture_output=True, text=True)
+                    targets = [int(pid) for pid in children.stdout.split()] or targets
+                for pid in targets:
+                    try:
+                        os.kill(pid, signal.SIGTERM)
+                    except ProcessLookupError:
+                        pass
                 try:
                     process.wait(timeout=10)
                 except subprocess.TimeoutExpired:

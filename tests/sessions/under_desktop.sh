@@ -74,6 +74,26 @@ point_into_the_display() {
     xdotool mousemove 1020 760
 }
 
+# weston's X11 backend moves its own pointer by the X pointer's steps, not to where the X pointer is, so
+# the two stand apart by however far apart they began, and xdotool's clicks land beside their spot.
+# Pushed into two opposite corners, weston's pointer stops at the screen's edge as the X pointer does;
+# from then on the two are one. (The first step after weston starts only tells it where the X pointer
+# is.) weston draws its cursor where its pointer is, on a screen black elsewhere: once it shows in the
+# corner of rest and nowhere else, the pointer is there.
+align_westons_pointer() {
+    for _ in $(seq 1 300); do
+        xdotool mousemove 511 383 mousemove 0 0 mousemove 1023 767 mousemove 1020 760
+        import -window root "$work/pointer.png" 2>/dev/null &&
+            [ "$(convert "$work/pointer.png" -fill black -draw 'rectangle 980,720 1023,767' -colorspace gray \
+                -format '%[fx:maxima]' info:)" = 0 ] &&
+            [ "$(convert "$work/pointer.png" -crop 44x48+980+720 -colorspace gray -format '%[fx:maxima]' info:)" != 0 ] &&
+            return 0
+        sleep 0.1
+    done
+    echo "weston's pointer never came to rest where the X pointer is"
+    exit 1
+}
+
 # mutter listens before it has drawn its background; a test compares screenshots with it
 wait_for_the_background() {
     for _ in $(seq 1 300); do
@@ -100,6 +120,7 @@ INI
         --idle-time=0 --config="$work/weston.ini" >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop socket_listens
+    align_westons_pointer
     ;;
 mutter-wayland)
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 "${trace[@]}" mutter --wayland --nested --no-x11 --wayland-display=$socket \

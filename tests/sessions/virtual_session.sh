@@ -58,10 +58,11 @@ stop_session() {
     rm -rf "$work"
 }
 
-# waits for a started program to write its first line into a file, or says why it did not
+# waits for a started program to write its first line into a file, or says why it did not: up to 20 s,
+# the machine may be busy with other work (another run of the suite, a build)
 wait_for_line() {
     local file=$1 program=$2 log=$3
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 400); do
         [ -s "$file" ] && return 0
         sleep 0.05
     done
@@ -85,7 +86,7 @@ start_display() {
     wait_for_line "$work/display" Xvfb "$work/xvfb.log"
     export DISPLAY=":$(head -n 1 "$work/display")"
     # the number comes when the server listens; it must also answer before anything connects to it
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 400); do
         if xprop -root WM_NAME >/dev/null 2>&1; then
             if [ "${MORVELLAN_SCREENS:-1}" = 2 ]; then
                 # pixels/millimetres: 1024 pixels wide on 271 mm, 768 high on 203 mm (96 DPI)
@@ -121,7 +122,7 @@ window_manager_runs() {
 start_window_manager() {
     HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 400); do # up to 20 s: the machine may be busy
         window_manager_runs && return 0
         sleep 0.05
     done
