@@ -169,9 +169,7 @@ private slots:
         QVERIFY2(!desktop.name.isEmpty() || noWindowManager,
                  "runs under tests/sessions/under_desktop.sh or under_window_manager.sh --bare");
         QVERIFY2(QFile::exists(programPath), "MORVELLAN_PROGRAM names the program");
-        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                          QString::number(kPointerRest.y())}),
-                 0);
+        QCOMPARE(PointerToRest(), 0);
     }
 
     void everyCloseEndsTheProgramCleanly_data()

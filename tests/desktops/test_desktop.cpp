@@ -104,9 +104,7 @@ private slots:
         withRealDialogs->realDialogs = true;
         // as the program shows it, and the desktop gives a new window the keyboard
         QVERIFY(openWindow({.platform = std::move(withRealDialogs), .asTheProgramShowsIt = true, .timeoutMs = 10000}));
-        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                          QString::number(kPointerRest.y())}),
-                 0);
+        QCOMPARE(PointerToRest(), 0);
     }
 
     void cleanupTestCase() { closeWindow(); }

@@ -92,10 +92,6 @@ INI
         --idle-time=0 --config="$work/weston.ini" >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop socket_listens
-    # weston's X11 backend moves its pointer by the X pointer's steps, from where it last heard of it,
-    # which need not be where the X pointer is: at two opposite corners, where weston stops its pointer
-    # at the edge, the two come together
-    xdotool mousemove 0 0 sleep 0.2 mousemove 1023 767 sleep 0.2
     ;;
 mutter-wayland)
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 "${trace[@]}" mutter --wayland --nested --no-x11 --wayland-display=$socket \
