@@ -469,7 +469,8 @@ private slots:
                 {QStringLiteral("the window menu button"), QRect(before->left() + 2, before->top() + 2, side, side)},
                 {QStringLiteral("minimise"),
                  QRect(before->right() - 2 * TitleStrip::kHeight + 3, before->top() + 2, side, side)},
-                {QStringLiteral("close"), QRect(before->right() - TitleStrip::kHeight + 3, before->top() + 2, side, side)}};
+                {QStringLiteral("close"),
+                 QRect(before->right() - TitleStrip::kHeight + 3, before->top() + 2, side, side)}};
             const auto pointerBack = qScopeGuard([] {
                 Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
                          QString::number(kPointerRest.y())});

@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
-
 #include <qpa/qwindowsysteminterface.h>
 
 namespace morvellan::testing {
