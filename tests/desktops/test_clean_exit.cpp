@@ -117,9 +117,12 @@ bool PaintBlackBehindItsBack(const QString& windowId)
 }
 
 // Starts the program and waits until its window has settled on the screen: where it lies, title bar
-// included, or nothing when it never shows.
-std::optional<QRect> StartAndSettle(QProcess& program, const QString& path, const Desktop& desktop)
+// included, or nothing when it never shows. First the window of a program that ended before leaves the
+// screen, as the desktop showed it with no window (a compositor may draw a frame or two more of it).
+std::optional<QRect> StartAndSettle(QProcess& program, const QString& path, const Desktop& desktop,
+                                    const QImage& noWindow)
 {
+    Within(10000, [&] { return !NewWindowOnScreen(Screen(), noWindow).has_value(); });
     const QImage empty = Screen();
     program.start(path, {});
     if (!program.waitForStarted()) {
@@ -162,6 +165,7 @@ class TestCleanExit : public QObject {
     const Desktop desktop = CurrentDesktop();
     const QString programPath = qEnvironmentVariable("MORVELLAN_PROGRAM");
     const bool noWindowManager = qEnvironmentVariableIsSet("MORVELLAN_NO_WINDOW_MANAGER");
+    QImage noWindow; // the desktop as it shows with no window of the program's
 
 private slots:
     void initTestCase()
@@ -170,6 +174,7 @@ private slots:
                  "runs under tests/sessions/under_desktop.sh or under_window_manager.sh --bare");
         QVERIFY2(QFile::exists(programPath), "MORVELLAN_PROGRAM names the program");
         QCOMPARE(PointerToRest(), 0);
+        noWindow = Screen();
     }
 
     void everyCloseEndsTheProgramCleanly_data()
@@ -190,7 +195,7 @@ private slots:
             QSKIP("weston binds no key to close a window");
         }
         QProcess program;
-        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop);
+        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop, noWindow);
         QVERIFY2(window.has_value(), "the window shows");
         // the title bar's height: the program's own strip, or what the desktop drew above the window
         const int titleBar = desktop.drawsTitleBars() ? window->height() - kFormHeight : kStripHeight;
@@ -255,7 +260,7 @@ private slots:
         environment.remove(QStringLiteral("no_proxy"));
         environment.remove(QStringLiteral("NO_PROXY"));
         program.setProcessEnvironment(environment);
-        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop);
+        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop, noWindow);
         QVERIFY2(window.has_value(), "the window shows");
         const int titleBar = desktop.drawsTitleBars() ? window->height() - kFormHeight : kStripHeight;
         QCOMPARE(ClickAt(window->topLeft() + QPoint(0, titleBar) + kGlobe), 0);
