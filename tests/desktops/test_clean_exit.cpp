@@ -240,9 +240,7 @@ private slots:
         QVERIFY2(!desktop.name.isEmpty() || noWindowManager,
                  "runs under tests/sessions/under_desktop.sh or under_window_manager.sh --bare");
         QVERIFY2(QFile::exists(programPath), "MORVELLAN_PROGRAM names the program");
-        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                          QString::number(kPointerRest.y())}),
-                 0);
+        QCOMPARE(PointerToRest(), 0);
         bareDesktop = Screen();
     }
 
@@ -418,8 +416,9 @@ private slots:
         for (int close = 1; close <= 20; ++close) {
             // closed as a user closes it, once it shows, not while it is still coming up
             QProcess program;
+            const auto ended = qScopeGuard([&] { EndIfStillRunning(program); }); // whatever the close's outcome
             program.setProcessEnvironment(withoutASessionBus);
-            QVERIFY2(StartAndSettle(program, programPath, desktop).has_value(),
+            QVERIFY2(StartAndSettle(program, programPath, desktop, bareDesktop).has_value(),
                      qPrintable(QStringLiteral("close %1: the window shows").arg(close)));
             // with the keyboard: what the close key and the command act on
             QTRY_VERIFY_WITH_TIMEOUT(SwayFocuses(program.processId()), 10000);

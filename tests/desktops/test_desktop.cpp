@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -103,9 +104,7 @@ private slots:
         withRealDialogs->realDialogs = true;
         // as the program shows it, and the desktop gives a new window the keyboard
         QVERIFY(openWindow({.platform = std::move(withRealDialogs), .asTheProgramShowsIt = true, .timeoutMs = 10000}));
-        QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                          QString::number(kPointerRest.y())}),
-                 0);
+        QCOMPARE(PointerToRest(), 0);
     }
 
     void cleanupTestCase() { closeWindow(); }
@@ -327,8 +326,11 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("the title, Morvellan, is written on it") << "title";
+        QTest::newRow("the title sits in the middle of the strip, up and down as across") << "title centred";
         QTest::newRow("Tab goes round the fields as on X11, never to its buttons") << "tab";
         QTest::newRow("the pointer resting on minimise and close shows their Slovak names") << "tooltips";
+        QTest::newRow("its three buttons are flat, with a frame only under the pointer") << "flat buttons";
+        QTest::newRow("a click on the icon opens the window menu right below it, Close with Alt+F4") << "window menu";
         QTest::newRow("dragging the title moves the window") << "drag";
         QTest::newRow("the minimise button, second from the right, minimises it") << "minimise";
     }
@@ -345,7 +347,7 @@ private slots:
         QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*frame)).has_value(); }),
                  "the frame shows on the screen");
         const int strip = before->top() + TitleStrip::kHeight / 2;
-        if (how == QLatin1String("title")) {
+        if (how.startsWith(QLatin1String("title"))) {
             // the letters on the screen between the icon and the buttons: all that differs from the
             // strip's own colour there, as wide as the title set in the strip's bold face
             const QImage screen = Screen();
@@ -370,6 +372,20 @@ private slots:
                                     .arg(ink.height())
                                     .arg(title.width())
                                     .arg(title.height())));
+            if (how == QLatin1String("title centred")) {
+                // as much of the strip free left of the letters as right of them, and above as below
+                const int left = ink.left() - between.left();
+                const int right = between.right() - ink.right();
+                const int above = ink.top() - between.top();
+                const int below = between.bottom() - ink.bottom();
+                QVERIFY2(qAbs(left - right) <= 2 && qAbs(above - below) <= 3,
+                         qPrintable(QStringLiteral("the title's letters leave %1 px of the strip on their left, %2 on "
+                                                   "their right, %3 above and %4 below")
+                                        .arg(left)
+                                        .arg(right)
+                                        .arg(above)
+                                        .arg(below)));
+            }
         } else if (how == QLatin1String("tab")) {
             // from the film length through every field and round to it, with the keyboard's Tab
             const auto focused = [] {
@@ -462,6 +478,98 @@ private slots:
                 QVERIFY2(Within(10000, [&] { return visibleTooltip() == nullptr; }),
                          "the tooltip goes when the pointer leaves");
             }
+        } else if (how == QLatin1String("flat buttons")) {
+            // each button's outermost ring of pixels, where a frame is drawn: all of it the strip's own
+            // colour while the pointer is elsewhere, and not once the pointer rests on the button
+            const int side = TitleStrip::kHeight - 4;
+            const QList<std::pair<QString, QRect>> buttons{
+                {QStringLiteral("the window menu button"), QRect(before->left() + 2, before->top() + 2, side, side)},
+                {QStringLiteral("minimise"),
+                 QRect(before->right() - 2 * TitleStrip::kHeight + 3, before->top() + 2, side, side)},
+                {QStringLiteral("close"),
+                 QRect(before->right() - TitleStrip::kHeight + 3, before->top() + 2, side, side)}};
+            const auto pointerBack = qScopeGuard([] {
+                Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
+                         QString::number(kPointerRest.y())});
+            });
+            const auto framed = [](const QImage& screen, const QRect& button, QRgb background) {
+                int differing = 0;
+                for (int x = button.left(); x <= button.right(); ++x) {
+                    differing += screen.pixel(x, button.top()) != background;
+                    differing += screen.pixel(x, button.bottom()) != background;
+                }
+                for (int y = button.top() + 1; y < button.bottom(); ++y) {
+                    differing += screen.pixel(button.left(), y) != background;
+                    differing += screen.pixel(button.right(), y) != background;
+                }
+                return differing;
+            };
+            const int ring = 4 * (side - 1);
+            const QImage atRest = Screen();
+            const QRgb background = atRest.pixel(before->left() + TitleStrip::kHeight + 1, before->top() + 1);
+            for (const auto& [name, button] : buttons) {
+                QVERIFY2(framed(atRest, button, background) == 0,
+                         qPrintable(QStringLiteral("%1 shows a frame at rest: %2 of the %3 pixels of its edge are not "
+                                                   "the strip's colour")
+                                        .arg(name)
+                                        .arg(framed(atRest, button, background))
+                                        .arg(ring)));
+            }
+            for (const auto& [name, button] : buttons) {
+                // onto the button and on within it, as for its tooltip: a nested compositor tells the
+                // window of the pointer's arrival first
+                const QPoint on = button.center();
+                QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(on.x()), QString::number(on.y()),
+                                  QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
+                                  QString::number(on.x() + 1), QString::number(on.y() + 1)}),
+                         0);
+                QVERIFY2(Within(10000, [&] { return framed(Screen(), button, background) > ring / 2; }),
+                         qPrintable(name + QStringLiteral(" shows no frame under the pointer")));
+            }
+        } else if (how == QLatin1String("window menu")) {
+            // the menu read while it is open: it runs in a loop of its own until it closes
+            const QImage withoutMenu = Screen();
+            QStringList items;
+            std::optional<QRect> menu;
+            QTimer whileOpen;
+            whileOpen.setInterval(50);
+            connect(&whileOpen, &QTimer::timeout, this, [&] {
+                auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (open == nullptr || !open->isVisible()) {
+                    return;
+                }
+                whileOpen.stop();
+                for (const QAction* action : open->actions()) {
+                    // as the menu shows an item: its text, and its key on the right
+                    const QString key = action->shortcut().toString(QKeySequence::NativeText);
+                    items << (action->isSeparator() ? QStringLiteral("(separator)")
+                              : key.isEmpty()       ? action->text()
+                                                    : action->text() + QLatin1Char('\t') + key);
+                }
+                Within(20000, [&] { return (menu = MenuOnScreen(withoutMenu)).has_value(); });
+                QTest::keyClick(open, Qt::Key_Escape);
+            });
+            whileOpen.start();
+            // the pointer stays on the icon until the menu shows: a compositor dismisses a popup whose
+            // window has lost the pointer
+            QCOMPARE(ClickAt(QPoint(before->left() + TitleStrip::kHeight / 2, strip), 1, 1, Afterwards::Stay), 0);
+            const bool opened = Within(20000, [&] { return !items.isEmpty(); });
+            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
+                              QString::number(kPointerRest.y())}),
+                     0);
+            QVERIFY2(opened, "a click on the icon opens the window menu");
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+            QCOMPARE(items, (QStringList{"Mi&nimalizovať", "(separator)", "&Zavrieť\tAlt+F4"}));
+            QVERIFY2(menu.has_value(), "the window menu shows on the screen");
+            // its top-left at the icon's bottom-left (the icon: 2 px in from the strip's corner, 4 px less
+            // than the strip high), with a pixel or two for the menu's edge
+            const QPoint iconBottomLeft = before->topLeft() + QPoint(2, TitleStrip::kHeight - 3);
+            QVERIFY2((menu->topLeft() - iconBottomLeft).manhattanLength() <= 3,
+                     qPrintable(QStringLiteral("the window menu shows at %1, its top-left not at the icon's "
+                                               "bottom-left, %2,%3")
+                                    .arg(RectText(*menu))
+                                    .arg(iconBottomLeft.x())
+                                    .arg(iconBottomLeft.y())));
         } else {
             const int minimiseRequests = RequestsReceived("set_minimized");
             // the buttons are square, as high as the strip less a margin, the close button rightmost

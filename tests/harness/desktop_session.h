@@ -61,6 +61,23 @@ inline int Xdotool(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments);
 }
 
+// The pointer to rest, with the desktop's own pointer where the X pointer is: weston's X11 backend moves
+// its pointer by the X pointer's steps from where it last heard of it, which need not be where the X
+// pointer is (a step taken before weston took the display is lost to it). At two opposite corners, where
+// weston stops its pointer at the edge, the two come together. (Elsewhere a corner may be a hot corner.)
+inline int PointerToRest()
+{
+    QStringList arguments;
+    if (CurrentDesktop().name == QLatin1String("weston")) {
+        arguments << QStringLiteral("mousemove") << QStringLiteral("0") << QStringLiteral("0")
+                  << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mousemove")
+                  << QStringLiteral("1023") << QStringLiteral("767") << QStringLiteral("sleep")
+                  << QStringLiteral("0.2");
+    }
+    arguments << QStringLiteral("mousemove") << QString::number(kPointerRest.x()) << QString::number(kPointerRest.y());
+    return Xdotool(arguments);
+}
+
 // Where the pointer goes after a click: back to rest, or it stays on the spot, as it must where the click
 // opens a popup menu: a Wayland compositor dismisses a popup whose window has lost the pointer by the
 // time the program, late on a busy machine, asks for it.

@@ -54,6 +54,9 @@ public:
     std::function<void()> whileWarningShows; // with real dialogs: runs while each warning is on the screen
     // With real dialogs: answers each warning instead of Enter, as soon as it is on the screen, active or not.
     std::function<void(QWidget* box)> answerWarning;
+    // With real confirmations on, a confirmation is the real modal box, answered as the user answers it;
+    // answers then goes unused.
+    bool realConfirmations = false;
 
     void showWarning(const QString& text) override
     {
@@ -84,6 +87,9 @@ public:
     DialogAnswer askConfirmation(const QString& text) override
     {
         confirmations << text;
+        if (realConfirmations) {
+            return Platform::askConfirmation(text);
+        }
         return answers.isEmpty() ? DialogAnswer::Yes : answers.takeFirst();
     }
     void showMessage(const QString& text) override { messages << text; }

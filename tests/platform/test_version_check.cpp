@@ -21,6 +21,8 @@
 #include <limits>
 
 #ifdef MORVELLAN_QUEUED_INPUT
+#include "held_key.h"
+
 #include <qpa/qwindowsysteminterface.h>
 #endif
 
@@ -386,6 +388,61 @@ private slots:
         // completing 4 to 45
         QCOMPARE(window->ComboBox1->text(), QStringLiteral("45"));
         QCOMPARE(window->Edit5->text(), QStringLiteral("2005"));
+#endif
+    }
+
+    // A key held down since the check asked the server, Enter or the space bar, repeats while the
+    // prompt is up (its repeats marked as such, or unmarked, a release and a press at one instant, as
+    // some X servers send them): none of it answers the prompt, which stays until the user lets go and
+    // answers it afresh, here No with Escape; the browser is never sent to the download.
+    void aKeyHeldAsThePromptOpensAnswersNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("marked"); // the repeats marked as such
+        QTest::newRow("Enter, its repeats marked") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter, its repeats unmarked") << int(Qt::Key_Return) << false;
+        QTest::newRow("space bar, its repeats marked") << int(Qt::Key_Space) << true;
+        QTest::newRow("space bar, its repeats unmarked") << int(Qt::Key_Space) << false;
+    }
+
+    void aKeyHeldAsThePromptOpensAnswersNothing()
+    {
+#ifndef MORVELLAN_QUEUED_INPUT
+        QSKIP("needs Qt's platform interface headers (qt6-base-private-dev) to queue keys as a window system does");
+#else
+        QFETCH(int, key);
+        QFETCH(bool, marked);
+        QVERIFY(openWindow({.askToBeActive = true}));
+        LoopbackServer server;
+        server.body = VersionFile(2.5);
+        using morvellan::testing::Repeats;
+        morvellan::testing::HeldKey held(Qt::Key(key), marked ? Repeats::Marked : Repeats::Unmarked,
+                                         window->windowHandle());
+        server.onRequest = [&] { held.press(); }; // taken as the fetch is over, before the prompt opens
+        platform->realConfirmations = true;
+        bool openThroughout = false;
+        QTimer whileAsked;
+        whileAsked.setInterval(10);
+        connect(&whileAsked, &QTimer::timeout, this, [&] {
+            const QPointer<QWidget> prompt = QApplication::activeModalWidget();
+            if (prompt == nullptr || !prompt->isActiveWindow()) {
+                return;
+            }
+            whileAsked.stop();
+            held.repeat(250); // ten seconds of it
+            openThroughout = prompt != nullptr && prompt->isVisible();
+            held.release();
+            if (openThroughout) {
+                held.tap(Qt::Key_Escape);
+            }
+        });
+        whileAsked.start();
+        check(server.host());
+        QCOMPARE(platform->confirmations, QStringList{"Bola najdená novsia verzia (2.5).  Stiahnut ?"});
+        QVERIFY2(platform->opened.isEmpty(),
+                 qPrintable(QStringLiteral("the held key answered the prompt: the browser was sent to ") +
+                            platform->opened.value(0).toString()));
+        QVERIFY2(openThroughout, "the held key closed the prompt");
 #endif
     }
 

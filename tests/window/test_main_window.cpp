@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QToolTip>
 
 using namespace morvellan;
@@ -790,6 +791,84 @@ private slots:
         const int rightGap = w - 1 - last;
         QVERIFY2(std::abs(leftGap - rightGap) <= 2,
                  qPrintable(QStringLiteral("contents from column %1 to %2 of %3").arg(first).arg(last).arg(w)));
+    }
+
+    // Each button with a picture shows its drawing (src/resources/icons) at the size it shows it: what the
+    // button shows is the same button with nothing in its picture, the drawing laid over it somewhere.
+    void buttonsShowTheirDrawings_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<int>("size");
+
+        QTest::newRow("compute: the compact disc, 16 px") << "SpeedButton1"
+                                                          << "disc.svg" << 16;
+        QTest::newRow("version: the globe, 32 px") << "SpeedButton3"
+                                                   << "globe.svg" << 32;
+    }
+
+    void buttonsShowTheirDrawings()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, drawing);
+        QFETCH(int, size);
+        auto* shown = qobject_cast<SpeedButton*>(control(button));
+        QVERIFY(shown != nullptr);
+        QTest::mouseMove(window->Edit5);
+        const QImage picture = shown->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // the same button, its picture a transparent one of the same size
+        SpeedButton blank(shown->text(), shown->parentWidget(),
+                          shown->autoRaise() ? SpeedButton::Look::Flat : SpeedButton::Look::Raised);
+        blank.setGeometry(shown->geometry());
+        QPixmap clear(shown->iconSize());
+        clear.fill(Qt::transparent);
+        blank.setIcon(QIcon(clear));
+        blank.setIconSize(shown->iconSize());
+        const QImage withoutIt = blank.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(withoutIt.size(), picture.size());
+        // the drawing, rendered as a transparent picture of that size is drawn
+        QSvgRenderer renderer(QStringLiteral(MORVELLAN_ICONS_DIR "/") + drawing);
+        QVERIFY(renderer.isValid());
+        QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+
+        // where the button differs from the blank one
+        QRect differing;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != withoutIt.pixel(x, y)) {
+                    differing |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY2(!differing.isEmpty(), "the button shows no picture");
+        // the drawing over the blank button, at each place where it covers all that differs: one must be
+        // what the button shows, to a level or two of each colour
+        const auto same = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+                   std::abs(qBlue(a) - qBlue(b)) <= 2;
+        };
+        bool found = false;
+        for (int top = differing.bottom() - size + 1; !found && top <= differing.top(); ++top) {
+            for (int left = differing.right() - size + 1; !found && left <= differing.left(); ++left) {
+                QImage expected = withoutIt;
+                QPainter over(&expected);
+                over.drawImage(left, top, drawn);
+                over.end();
+                found = true;
+                for (int y = 0; found && y < picture.height(); ++y) {
+                    for (int x = 0; found && x < picture.width(); ++x) {
+                        found = same(expected.pixel(x, y), picture.pixel(x, y));
+                    }
+                }
+            }
+        }
+        QVERIFY2(found, qPrintable(QStringLiteral("the picture the button shows, at %1, is not %2 drawn at %3 px")
+                                       .arg(morvellan::testing::RectText(differing), drawing)
+                                       .arg(size)));
     }
 
     // Every box shows its whole text, also where the desktop's font DPI is not 96 and the window is not

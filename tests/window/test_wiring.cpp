@@ -21,6 +21,10 @@
 #include <QMimeData>
 #include <QScreen>
 
+#ifdef MORVELLAN_QUEUED_INPUT
+#include "held_key.h"
+#endif
+
 using namespace morvellan;
 using morvellan::testing::FrameOnX11;
 using morvellan::testing::RectText;
@@ -299,6 +303,51 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(platform->warnings.size(), 2);
         QCOMPARE(recomputes(), before + 2);
+    }
+
+    // Return held in the emptied film length: its press warns, and its repeats, 10 s of them (marked as
+    // such, or unmarked, a release and a press at one instant, as some X servers send them), answer
+    // nothing: the one warning stays until the user lets go and answers it, and no second one comes.
+    void aHeldReturnWarnsOnce_data()
+    {
+        QTest::addColumn<bool>("marked"); // the repeats marked as such
+        QTest::newRow("its repeats marked") << true;
+        QTest::newRow("its repeats unmarked: a release and a press at one instant") << false;
+    }
+
+    void aHeldReturnWarnsOnce()
+    {
+#ifndef MORVELLAN_QUEUED_INPUT
+        QSKIP("needs Qt's platform interface headers (qt6-base-private-dev) to queue keys as a window system does");
+#else
+        QFETCH(bool, marked);
+        QVERIFY(empty(window->ComboBox1));
+        platform->warnings.clear();
+        platform->realDialogs = true;
+        using morvellan::testing::Repeats;
+        morvellan::testing::HeldKey held(Qt::Key_Return, marked ? Repeats::Marked : Repeats::Unmarked,
+                                         window->windowHandle());
+        bool openThroughout = false;
+        platform->answerWarning = [&](QWidget* box) {
+            if (platform->warnings.size() > 1) {
+                QTest::keyClick(box, Qt::Key_Return); // one too many: answered at once
+                return;
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 10000);
+            const QPointer<QWidget> warning(box);
+            held.repeat(250);
+            openThroughout = warning != nullptr && warning->isVisible();
+            held.release();
+            if (openThroughout) {
+                held.tap(Qt::Key_Return);
+            }
+        };
+        held.press();
+        QTRY_VERIFY(!platform->warnings.isEmpty());
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(platform->warnings, QStringList{"Vkladaj len celé císla !!!"});
+        QVERIFY2(openThroughout, "a repeat of the held key answered the warning");
+#endif
     }
 
     // A dialog coming to the front is not the focus leaving a box: the disc count keeps its typed 0
