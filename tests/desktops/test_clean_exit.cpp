@@ -170,13 +170,15 @@ bool PaintBlackBehindItsBack(const QString& windowId)
 }
 
 // Starts the program and waits until its window has settled on the screen: where it lies, title bar
-// included, or nothing when it never shows. Under Wayland, where the window is told apart on screenshots,
-// it starts once the screen is the bare desktop again: a compositor takes a closed window off at its next
-// repaint, late on a busy machine, and a screenshot taken before would count the old window in the new.
+// included, or nothing when it never shows. Under Wayland, where the window is told apart on screenshots
+// (sway's is found in sway's own tree), it starts once the screen is the bare desktop again: a compositor
+// takes a closed window off at its next repaint, late on a busy machine, and a screenshot taken before
+// would count the old window in the new.
 std::optional<QRect> StartAndSettle(QProcess& program, const QString& path, const Desktop& desktop,
                                     const QImage& bareDesktop)
 {
-    if (!desktop.x11() && !Within(20000, [&] { return !NewWindowOnScreen(Screen(), bareDesktop).has_value(); })) {
+    if (!desktop.x11() && !desktop.sway() &&
+        !Within(20000, [&] { return !NewWindowOnScreen(Screen(), bareDesktop).has_value(); })) {
         qWarning("a window still shows where the bare desktop was seen");
         return std::nullopt;
     }
