@@ -58,6 +58,20 @@ class TestPlatform : public QObject {
 
     Platform platform;
 
+public:
+    // How a case answers the confirmation: on the box itself, or with real key presses from outside,
+    // which need an X server.
+    enum class Answering {
+        Enter,
+        Escape,
+        CloseFromTheTitleBar,
+        ClickNo,
+        AltN,
+        TabEnter, // from outside
+        TabTabEnter, // from outside
+    };
+    Q_ENUM(Answering)
+
 private slots:
     // The warning, the plain message and the error report: each as the user sees it, with its title,
     // icon, text and one OK button, and closed as a user closes it.
@@ -194,49 +208,52 @@ private slots:
 
     void confirmationAnswers_data()
     {
-        QTest::addColumn<int>("how");
+        QTest::addColumn<Answering>("how");
         QTest::addColumn<DialogAnswer>("answer");
 
-        QTest::newRow("Enter takes the default, Yes") << 0 << DialogAnswer::Yes;
-        QTest::newRow("Escape answers No") << 1 << DialogAnswer::No;
-        QTest::newRow("closing from the title bar answers Cancel") << 2 << DialogAnswer::Cancel;
-        QTest::newRow("clicking No") << 3 << DialogAnswer::No;
-        QTest::newRow("Alt+N") << 4 << DialogAnswer::No;
+        QTest::newRow("Enter takes the default, Yes") << Answering::Enter << DialogAnswer::Yes;
+        QTest::newRow("Escape answers No") << Answering::Escape << DialogAnswer::No;
+        QTest::newRow("closing from the title bar answers Cancel")
+            << Answering::CloseFromTheTitleBar << DialogAnswer::Cancel;
+        QTest::newRow("clicking No") << Answering::ClickNo << DialogAnswer::No;
+        QTest::newRow("Alt+N") << Answering::AltN << DialogAnswer::No;
         // real key presses, from outside (under a window manager): the same key pressed again after its
         // release counts again, so two Tabs go round the two buttons and back to Yes
-        QTest::newRow("Tab and Enter: No") << 5 << DialogAnswer::No;
-        QTest::newRow("Tab, Tab and Enter: round to Yes") << 6 << DialogAnswer::Yes;
+        QTest::newRow("Tab and Enter: No") << Answering::TabEnter << DialogAnswer::No;
+        QTest::newRow("Tab, Tab and Enter: round to Yes") << Answering::TabTabEnter << DialogAnswer::Yes;
     }
 
     void confirmationAnswers()
     {
-        QFETCH(int, how);
+        QFETCH(Answering, how);
         QFETCH(DialogAnswer, answer);
-        if (how >= 5 && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        const bool fromOutside = how == Answering::TabEnter || how == Answering::TabTabEnter;
+        if (fromOutside && QGuiApplication::platformName() != QLatin1String("xcb")) {
             QSKIP("real key presses need an X server: this row runs under openbox");
         }
         SeenDialog seen;
         WhenDialogOpens(seen, [how](QMessageBox* box) {
             switch (how) {
-            case 0:
+            case Answering::Enter:
                 QTest::keyClick(box, Qt::Key_Return);
                 break;
-            case 1:
+            case Answering::Escape:
                 QTest::keyClick(box, Qt::Key_Escape);
                 break;
-            case 2:
+            case Answering::CloseFromTheTitleBar:
                 box->close();
                 break;
-            case 3:
+            case Answering::ClickNo:
                 box->buttons().at(1)->click();
                 break;
-            case 4:
+            case Answering::AltN:
                 QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
                 break;
-            case 5:
-            case 6: {
+            case Answering::TabEnter:
+            case Answering::TabTabEnter: {
+                const int tabs = how == Answering::TabEnter ? 1 : 2;
                 QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150")};
-                keys << QStringList(how - 4, QStringLiteral("Tab")) << QStringLiteral("Return");
+                keys << QStringList(tabs, QStringLiteral("Tab")) << QStringLiteral("Return");
                 QProcess::startDetached(QStringLiteral("xdotool"), keys);
                 break;
             }
