@@ -13,6 +13,8 @@
 
 #include "desktop_session.h"
 #include "update/version_check.h"
+#include "window/form/form_size.h"
+#include "window/frame/title_strip_height.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,8 +34,9 @@ using namespace morvellan::testing;
 
 namespace {
 
-constexpr int kFormHeight = 354; // the window's own area, below any title bar
-constexpr int kStripHeight = 24; // the program's own title strip, where the desktop draws none
+constexpr int kFormHeight = morvellan::kFormSize.height(); // the window's own area, below any title bar
+// the program's own title strip, where the desktop draws none
+constexpr int kStripHeight = morvellan::kTitleStripHeight;
 const QPoint kGlobe(36, 292); // the version check's button, in the window's own area
 
 // Words a crash, a heap fault or a sanitizer leaves on the error output.

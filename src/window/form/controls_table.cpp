@@ -5,6 +5,7 @@
 // the name a screen reader says, and its place in the Tab order.
 
 #include "calc_f.h"
+#include "form_size.h"
 #include "platform/application.h"
 #include "window/accessibility/keyboard_reach.h"
 #include "window/widgets/caption_label.h"
@@ -91,7 +92,7 @@ void TCalculator::createControls()
 {
     setWindowTitle(ApplicationTitle());
     setWindowIcon(PictureIcon(Picture::WindowIcon));
-    setFixedSize(481, 354);
+    setFixedSize(kFormSize);
     // The classic faces, MS Sans Serif and Times New Roman, in their metric equivalents named directly:
     // asking for a face that is not installed sends fontconfig through every font for a substitute.
     QFont font(QStringLiteral("Liberation Sans"));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "title_strip_height.h"
+
 #include <QWidget>
 
 class QIcon;
@@ -18,7 +20,7 @@ class TitleStrip : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 24;
+    static constexpr int kHeight = kTitleStripHeight;
 
     explicit TitleStrip(QWidget* parent = nullptr);
 
