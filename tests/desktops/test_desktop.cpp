@@ -95,6 +95,59 @@ class TestDesktop : public WindowTest {
                                         : QPoint(form.center().x(), form.top() - TitleStrip::kHeight / 2);
     }
 
+    // The program's own strip on the screen as a test of it starts.
+    struct Strip {
+        ClientSideFrame* frame = nullptr;
+        QRect before; // where the frame lies on the screen
+        int middle = 0; // the row through the middle of the strip on the screen
+    };
+
+    // The strip found for a test of it; nothing where the test has skipped (the desktop draws the title
+    // bar) or failed (no frame, or not on the screen).
+    void findTheStrip(std::optional<Strip>& found)
+    {
+        found.reset();
+        if (desktop.drawsTitleBars()) {
+            QSKIP("the desktop draws the title bar here, and moves and minimises the window itself");
+        }
+        auto* frame = qobject_cast<ClientSideFrame*>(shown.get());
+        QVERIFY(frame != nullptr);
+        std::optional<QRect> before;
+        QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*frame)).has_value(); }),
+                 "the frame shows on the screen");
+        found = Strip{frame, *before, before->top() + TitleStrip::kHeight / 2};
+    }
+
+    // The title's letters on the screen, checked to be Morvellan's: where they lie (ink) within the part
+    // of the strip between the icon and the buttons (between).
+    void readTheTitle(const Strip& found, QRect& between, QRect& ink)
+    {
+        // the letters on the screen between the icon and the buttons: all that differs from the
+        // strip's own colour there, as wide as the title set in the strip's bold face
+        const QImage screen = Screen();
+        between = QRect(found.before.left() + TitleStrip::kHeight, found.before.top(),
+                        found.before.width() - 3 * TitleStrip::kHeight, TitleStrip::kHeight);
+        const QRgb background = screen.pixel(between.topLeft() + QPoint(1, 1));
+        ink = QRect();
+        for (int y = between.top(); y <= between.bottom(); ++y) {
+            for (int x = between.left(); x <= between.right(); ++x) {
+                if (screen.pixel(x, y) != background) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QFont bold = found.frame->titleStrip()->font();
+        bold.setBold(true);
+        const QRect title = QFontMetrics(bold).tightBoundingRect(QStringLiteral("Morvellan"));
+        QVERIFY2(!ink.isEmpty(), "the strip shows no title");
+        QVERIFY2(qAbs(ink.width() - title.width()) <= 3 && qAbs(ink.height() - title.height()) <= 3,
+                 qPrintable(QStringLiteral("the strip shows %1x%2 px of letters, not Morvellan's %3x%4")
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(title.width())
+                                .arg(title.height())));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -321,265 +374,284 @@ private slots:
     }
 
     // Last: the program's own title strip, where the desktop draws no title bar, seen and used as a user
-    // does a desktop's title bar: it shows the title, Tab never stops on it, it moves and minimises.
-    void theTitleStripWorksAsATitleBar_data()
+    // does a desktop's title bar: it shows the title, Tab never stops on it, it moves and minimises. Each
+    // test of it skips where the desktop draws the title bar, and moves and minimises the window itself.
+
+    void theTitleMorvellanIsWrittenOnTheStrip()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("the title, Morvellan, is written on it") << "title";
-        QTest::newRow("the title sits in the middle of the strip, up and down as across") << "title centred";
-        QTest::newRow("Tab goes round the fields as on X11, never to its buttons") << "tab";
-        QTest::newRow("the pointer resting on minimise and close shows their Slovak names") << "tooltips";
-        QTest::newRow("its three buttons are flat, with a frame only under the pointer") << "flat buttons";
-        QTest::newRow("a click on the icon opens the window menu right below it, Close with Alt+F4") << "window menu";
-        QTest::newRow("dragging the title moves the window") << "drag";
-        QTest::newRow("the minimise button, second from the right, minimises it") << "minimise";
+        std::optional<Strip> found;
+        findTheStrip(found);
+        if (!found) {
+            return;
+        }
+        QRect between;
+        QRect ink;
+        readTheTitle(*found, between, ink);
     }
 
-    void theTitleStripWorksAsATitleBar()
+    void theTitleSitsInTheMiddleOfTheStripUpAndDownAsAcross()
     {
-        QFETCH(QString, how);
-        if (desktop.drawsTitleBars()) {
-            QSKIP("the desktop draws the title bar here, and moves and minimises the window itself");
+        std::optional<Strip> found;
+        findTheStrip(found);
+        if (!found) {
+            return;
         }
-        auto* frame = qobject_cast<ClientSideFrame*>(shown.get());
-        QVERIFY(frame != nullptr);
-        std::optional<QRect> before;
-        QVERIFY2(Within(10000, [&] { return (before = FindOnScreen(*frame)).has_value(); }),
-                 "the frame shows on the screen");
-        const int strip = before->top() + TitleStrip::kHeight / 2;
-        if (how.startsWith(QLatin1String("title"))) {
-            // the letters on the screen between the icon and the buttons: all that differs from the
-            // strip's own colour there, as wide as the title set in the strip's bold face
-            const QImage screen = Screen();
-            const QRect between(before->left() + TitleStrip::kHeight, before->top(),
-                                before->width() - 3 * TitleStrip::kHeight, TitleStrip::kHeight);
-            const QRgb background = screen.pixel(between.topLeft() + QPoint(1, 1));
-            QRect ink;
-            for (int y = between.top(); y <= between.bottom(); ++y) {
-                for (int x = between.left(); x <= between.right(); ++x) {
-                    if (screen.pixel(x, y) != background) {
-                        ink |= QRect(x, y, 1, 1);
-                    }
-                }
-            }
-            QFont bold = frame->titleStrip()->font();
-            bold.setBold(true);
-            const QRect title = QFontMetrics(bold).tightBoundingRect(QStringLiteral("Morvellan"));
-            QVERIFY2(!ink.isEmpty(), "the strip shows no title");
-            QVERIFY2(qAbs(ink.width() - title.width()) <= 3 && qAbs(ink.height() - title.height()) <= 3,
-                     qPrintable(QStringLiteral("the strip shows %1x%2 px of letters, not Morvellan's %3x%4")
-                                    .arg(ink.width())
-                                    .arg(ink.height())
-                                    .arg(title.width())
-                                    .arg(title.height())));
-            if (how == QLatin1String("title centred")) {
-                // as much of the strip free left of the letters as right of them, and above as below
-                const int left = ink.left() - between.left();
-                const int right = between.right() - ink.right();
-                const int above = ink.top() - between.top();
-                const int below = between.bottom() - ink.bottom();
-                QVERIFY2(qAbs(left - right) <= 2 && qAbs(above - below) <= 3,
-                         qPrintable(QStringLiteral("the title's letters leave %1 px of the strip on their left, %2 on "
-                                                   "their right, %3 above and %4 below")
-                                        .arg(left)
-                                        .arg(right)
-                                        .arg(above)
-                                        .arg(below)));
-            }
-        } else if (how == QLatin1String("tab")) {
-            // from the film length through every field and round to it, with the keyboard's Tab
-            const auto focused = [] {
-                const QWidget* focus = QApplication::focusWidget();
-                return focus != nullptr ? focus->objectName() : QStringLiteral("nothing");
-            };
-            QTRY_VERIFY(shown->isActiveWindow());
-            window->ComboBox1->setFocus(Qt::OtherFocusReason);
-            QTRY_COMPARE(focused(), QStringLiteral("ComboBox1"));
-            for (const QString& next : kTabOrderFromTheFilmLength) {
-                QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Tab")}), 0);
-                QTRY_COMPARE(focused(), next);
-            }
-            QVERIFY(!(shown->windowState() & Qt::WindowMinimized));
-            QCOMPARE(window->Edit5->text(), QStringLiteral("5346"));
-        } else if (how == QLatin1String("drag")) {
-            const QPoint from(before->center().x() - 60, strip);
-            const QPoint to = from + QPoint(70, 50);
-            auto at = [](QPoint point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
-            // xdotool runs beside the test's event loop: the window must see the press while the button
-            // is still down to hand the move to the compositor
-            QProcess drag;
-            drag.start(QStringLiteral("xdotool"),
-                       QStringList{QStringLiteral("mousemove")}
-                           << at(from) << QStringLiteral("sleep") << QStringLiteral("0.3")
-                           << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("sleep")
-                           << QStringLiteral("0.5") << QStringLiteral("mousemove") << at(from + QPoint(10, 10))
-                           << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mousemove") << at(to)
-                           << QStringLiteral("sleep") << QStringLiteral("0.5") << QStringLiteral("mouseup")
-                           << QStringLiteral("1"));
-            QTRY_COMPARE_WITH_TIMEOUT(drag.state(), QProcess::NotRunning, 20000);
-            QCOMPARE(drag.exitCode(), 0);
-            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                              QString::number(kPointerRest.y())}),
-                     0);
-            std::optional<QRect> after;
-            const auto moved = [&] {
-                return (after = FindOnScreen(*frame)).has_value() && after->topLeft() != before->topLeft();
-            };
-            QVERIFY2(Within(10000, moved), "the frame shows elsewhere after the drag");
-            QCOMPARE(after->topLeft(), before->topLeft() + (to - from));
-            QCOMPARE(after->size(), before->size());
-        } else if (how == QLatin1String("tooltips")) {
-            // the buttons are square, as high as the strip less a margin, the close button rightmost
-            const QList<std::pair<int, QString>> buttons{{2, QStringLiteral("Minimalizovať")},
-                                                         {1, QStringLiteral("Zavrieť")}};
-            // the pointer back at rest however the row ends, so that no tooltip or hover is left for the next
-            const auto pointerBack = qScopeGuard([] {
-                Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                         QString::number(kPointerRest.y())});
-            });
-            for (const auto& [fromTheRight, name] : buttons) {
-                const QPoint button(before->right() - fromTheRight * TitleStrip::kHeight + TitleStrip::kHeight / 2,
-                                    strip);
-                // onto the button and on within it: a nested compositor tells the window of the pointer's
-                // arrival first, and a tooltip waits for the pointer to move over the button
-                QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
-                                  QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
-                                  QString::number(button.x() + 1), QString::number(button.y() + 1),
-                                  QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
-                                  QString::number(button.x() + 2), QString::number(button.y() + 2)}),
-                         0);
-                // a tooltip deletes itself once hidden: looked for afresh each time
-                const auto visibleTooltip = []() -> QLabel* {
-                    for (QWidget* widget : QApplication::topLevelWidgets()) {
-                        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible()) {
-                            return qobject_cast<QLabel*>(widget);
-                        }
-                    }
-                    return nullptr;
-                };
-                QString read = QStringLiteral("(no tooltip)");
-                const auto tipShown = [&] {
-                    QLabel* tip = visibleTooltip();
-                    if (tip == nullptr) {
-                        return false;
-                    }
-                    read = tip->text();
-                    // and on the screen: the right half within its border, clear of the pointer, which the
-                    // compositor draws on its left
-                    return tip->text() == name &&
-                           FindOnScreen(*tip, QRect(tip->width() / 2, 2, tip->width() / 2 - 2, tip->height() - 4))
-                               .has_value();
-                };
-                QVERIFY2(Within(10000, tipShown),
-                         qPrintable(QStringLiteral("the tooltip shown reads \"%1\", not \"%2\"").arg(read, name)));
-                QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                                  QString::number(kPointerRest.y())}),
-                         0);
-                QVERIFY2(Within(10000, [&] { return visibleTooltip() == nullptr; }),
-                         "the tooltip goes when the pointer leaves");
-            }
-        } else if (how == QLatin1String("flat buttons")) {
-            // each button's outermost ring of pixels, where a frame is drawn: all of it the strip's own
-            // colour while the pointer is elsewhere, and not once the pointer rests on the button
-            const int side = TitleStrip::kHeight - 4;
-            const QList<std::pair<QString, QRect>> buttons{
-                {QStringLiteral("the window menu button"), QRect(before->left() + 2, before->top() + 2, side, side)},
-                {QStringLiteral("minimise"),
-                 QRect(before->right() - 2 * TitleStrip::kHeight + 3, before->top() + 2, side, side)},
-                {QStringLiteral("close"),
-                 QRect(before->right() - TitleStrip::kHeight + 3, before->top() + 2, side, side)}};
-            const auto pointerBack = qScopeGuard([] {
-                Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                         QString::number(kPointerRest.y())});
-            });
-            const auto framed = [](const QImage& screen, const QRect& button, QRgb background) {
-                int differing = 0;
-                for (int x = button.left(); x <= button.right(); ++x) {
-                    differing += screen.pixel(x, button.top()) != background;
-                    differing += screen.pixel(x, button.bottom()) != background;
-                }
-                for (int y = button.top() + 1; y < button.bottom(); ++y) {
-                    differing += screen.pixel(button.left(), y) != background;
-                    differing += screen.pixel(button.right(), y) != background;
-                }
-                return differing;
-            };
-            const int ring = 4 * (side - 1);
-            const QImage atRest = Screen();
-            const QRgb background = atRest.pixel(before->left() + TitleStrip::kHeight + 1, before->top() + 1);
-            for (const auto& [name, button] : buttons) {
-                QVERIFY2(framed(atRest, button, background) == 0,
-                         qPrintable(QStringLiteral("%1 shows a frame at rest: %2 of the %3 pixels of its edge are not "
-                                                   "the strip's colour")
-                                        .arg(name)
-                                        .arg(framed(atRest, button, background))
-                                        .arg(ring)));
-            }
-            for (const auto& [name, button] : buttons) {
-                // onto the button and on within it, as for its tooltip: a nested compositor tells the
-                // window of the pointer's arrival first
-                const QPoint on = button.center();
-                QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(on.x()), QString::number(on.y()),
-                                  QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
-                                  QString::number(on.x() + 1), QString::number(on.y() + 1)}),
-                         0);
-                QVERIFY2(Within(10000, [&] { return framed(Screen(), button, background) > ring / 2; }),
-                         qPrintable(name + QStringLiteral(" shows no frame under the pointer")));
-            }
-        } else if (how == QLatin1String("window menu")) {
-            // the menu read while it is open: it runs in a loop of its own until it closes
-            const QImage withoutMenu = Screen();
-            QStringList items;
-            std::optional<QRect> menu;
-            QTimer whileOpen;
-            whileOpen.setInterval(50);
-            connect(&whileOpen, &QTimer::timeout, this, [&] {
-                auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (open == nullptr || !open->isVisible()) {
-                    return;
-                }
-                whileOpen.stop();
-                for (const QAction* action : open->actions()) {
-                    // as the menu shows an item: its text, and its key on the right
-                    const QString key = action->shortcut().toString(QKeySequence::NativeText);
-                    items << (action->isSeparator() ? QStringLiteral("(separator)")
-                              : key.isEmpty()       ? action->text()
-                                                    : action->text() + QLatin1Char('\t') + key);
-                }
-                Within(20000, [&] { return (menu = MenuOnScreen(withoutMenu)).has_value(); });
-                QTest::keyClick(open, Qt::Key_Escape);
-            });
-            whileOpen.start();
-            // the pointer stays on the icon until the menu shows: a compositor dismisses a popup whose
-            // window has lost the pointer
-            QCOMPARE(ClickAt(QPoint(before->left() + TitleStrip::kHeight / 2, strip), 1, 1, Afterwards::Stay), 0);
-            const bool opened = Within(20000, [&] { return !items.isEmpty(); });
-            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(kPointerRest.x()),
-                              QString::number(kPointerRest.y())}),
-                     0);
-            QVERIFY2(opened, "a click on the icon opens the window menu");
-            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-            QCOMPARE(items, (QStringList{"Mi&nimalizovať", "(separator)", "&Zavrieť\tAlt+F4"}));
-            QVERIFY2(menu.has_value(), "the window menu shows on the screen");
-            // its top-left at the icon's bottom-left (the icon: 2 px in from the strip's corner, 4 px less
-            // than the strip high), with a pixel or two for the menu's edge
-            const QPoint iconBottomLeft = before->topLeft() + QPoint(2, TitleStrip::kHeight - 3);
-            QVERIFY2((menu->topLeft() - iconBottomLeft).manhattanLength() <= 3,
-                     qPrintable(QStringLiteral("the window menu shows at %1, its top-left not at the icon's "
-                                               "bottom-left, %2,%3")
-                                    .arg(RectText(*menu))
-                                    .arg(iconBottomLeft.x())
-                                    .arg(iconBottomLeft.y())));
-        } else {
-            const int minimiseRequests = RequestsReceived("set_minimized");
-            // the buttons are square, as high as the strip less a margin, the close button rightmost
-            QCOMPARE(ClickAt(QPoint(before->right() - TitleStrip::kHeight - TitleStrip::kHeight / 2, strip)), 0);
-            // minimised, not hidden: the compositor writes what it received a moment after it acts
-            QTRY_COMPARE_WITH_TIMEOUT(RequestsReceived("set_minimized"), minimiseRequests + 1, 10000);
-            QVERIFY2(Within(10000, [&] { return !FindOnScreen(*frame).has_value(); }), "the frame leaves the screen");
-            QVERIFY(!shown->isHidden());
-            QCOMPARE(window->Edit5->text(), QStringLiteral("5346")); // and still running
+        QRect between;
+        QRect ink;
+        readTheTitle(*found, between, ink);
+        if (QTest::currentTestFailed()) {
+            return;
         }
+        // as much of the strip free left of the letters as right of them, and above as below
+        const int left = ink.left() - between.left();
+        const int right = between.right() - ink.right();
+        const int above = ink.top() - between.top();
+        const int below = between.bottom() - ink.bottom();
+        QVERIFY2(qAbs(left - right) <= 2 && qAbs(above - below) <= 3,
+                 qPrintable(QStringLiteral("the title's letters leave %1 px of the strip on their left, %2 on "
+                                           "their right, %3 above and %4 below")
+                                .arg(left)
+                                .arg(right)
+                                .arg(above)
+                                .arg(below)));
+    }
+
+    void tabGoesRoundTheFieldsAsOnX11NeverToTheStripsButtons()
+    {
+        std::optional<Strip> found;
+        findTheStrip(found);
+        if (!found) {
+            return;
+        }
+        // from the film length through every field and round to it, with the keyboard's Tab
+        const auto focused = [] {
+            const QWidget* focus = QApplication::focusWidget();
+            return focus != nullptr ? focus->objectName() : QStringLiteral("nothing");
+        };
+        QTRY_VERIFY(shown->isActiveWindow());
+        window->ComboBox1->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(focused(), QStringLiteral("ComboBox1"));
+        for (const QString& next : kTabOrderFromTheFilmLength) {
+            QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("Tab")}), 0);
+            QTRY_COMPARE(focused(), next);
+        }
+        QVERIFY(!(shown->windowState() & Qt::WindowMinimized));
+        QCOMPARE(window->Edit5->text(), QStringLiteral("5346"));
+    }
+
+    void restingOnMinimiseAndCloseShowsTheirSlovakNames()
+    {
+        std::optional<Strip> found;
+        findTheStrip(found);
+        if (!found) {
+            return;
+        }
+        const QRect before = found->before;
+        const int strip = found->middle;
+        // the buttons are square, as high as the strip less a margin, the close button rightmost
+        const QList<std::pair<int, QString>> buttons{{2, QStringLiteral("Minimalizovať")},
+                                                     {1, QStringLiteral("Zavrieť")}};
+        // the pointer back at rest however the row ends, so that no tooltip or hover is left for the next
+        const auto pointerBack = qScopeGuard([] { PointerToRest(); });
+        for (const auto& [fromTheRight, name] : buttons) {
+            const QPoint button(before.right() - fromTheRight * TitleStrip::kHeight + TitleStrip::kHeight / 2, strip);
+            // onto the button and on within it: a nested compositor tells the window of the pointer's
+            // arrival first, and a tooltip waits for the pointer to move over the button
+            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
+                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
+                              QString::number(button.x() + 1), QString::number(button.y() + 1), QStringLiteral("sleep"),
+                              QStringLiteral("0.3"), QStringLiteral("mousemove"), QString::number(button.x() + 2),
+                              QString::number(button.y() + 2)}),
+                     0);
+            // a tooltip deletes itself once hidden: looked for afresh each time
+            const auto visibleTooltip = []() -> QLabel* {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible()) {
+                        return qobject_cast<QLabel*>(widget);
+                    }
+                }
+                return nullptr;
+            };
+            QString read = QStringLiteral("(no tooltip)");
+            const auto tipShown = [&] {
+                QLabel* tip = visibleTooltip();
+                if (tip == nullptr) {
+                    return false;
+                }
+                read = tip->text();
+                // and on the screen: the right half within its border, clear of the pointer, which the
+                // compositor draws on its left
+                return tip->text() == name &&
+                       FindOnScreen(*tip, QRect(tip->width() / 2, 2, tip->width() / 2 - 2, tip->height() - 4))
+                           .has_value();
+            };
+            QVERIFY2(Within(10000, tipShown),
+                     qPrintable(QStringLiteral("the tooltip shown reads \"%1\", not \"%2\"").arg(read, name)));
+            QCOMPARE(PointerToRest(), 0);
+            QVERIFY2(Within(10000, [&] { return visibleTooltip() == nullptr; }),
+                     "the tooltip goes when the pointer leaves");
+        }
+    }
+
+    void theStripsThreeButtonsAreFlatWithAFrameOnlyUnderThePointer()
+    {
+        std::optional<Strip> found;
+        findTheStrip(found);
+        if (!found) {
+            return;
+        }
+        const QRect before = found->before;
+        // each button's outermost ring of pixels, where a frame is drawn: all of it the strip's own
+        // colour while the pointer is elsewhere, and not once the pointer rests on the button
+        const int side = TitleStrip::kHeight - 4;
+        const QList<std::pair<QString, QRect>> buttons{
+            {QStringLiteral("the window menu button"), QRect(before.left() + 2, before.top() + 2, side, side)},
+            {QStringLiteral("minimise"),
+             QRect(before.right() - 2 * TitleStrip::kHeight + 3, before.top() + 2, side, side)},
+            {QStringLiteral("close"), QRect(before.right() - TitleStrip::kHeight + 3, before.top() + 2, side, side)}};
+        const auto pointerBack = qScopeGuard([] { PointerToRest(); });
+        const auto framed = [](const QImage& screen, const QRect& button, QRgb background) {
+            int differing = 0;
+            for (int x = button.left(); x <= button.right(); ++x) {
+                differing += screen.pixel(x, button.top()) != background;
+                differing += screen.pixel(x, button.bottom()) != background;
+            }
+            for (int y = button.top() + 1; y < button.bottom(); ++y) {
+                differing += screen.pixel(button.left(), y) != background;
+                differing += screen.pixel(button.right(), y) != background;
+            }
+            return differing;
+        };
+        const int ring = 4 * (side - 1);
+        const QImage atRest = Screen();
+        const QRgb background = atRest.pixel(before.left() + TitleStrip::kHeight + 1, before.top() + 1);
+        for (const auto& [name, button] : buttons) {
+            QVERIFY2(framed(atRest, button, background) == 0,
+                     qPrintable(QStringLiteral("%1 shows a frame at rest: %2 of the %3 pixels of its edge are not "
+                                               "the strip's colour")
+                                    .arg(name)
+                                    .arg(framed(atRest, button, background))
+                                    .arg(ring)));
+        }
+        for (const auto& [name, button] : buttons) {
+            // onto the button and on within it, as for its tooltip: a nested compositor tells the
+            // window of the pointer's arrival first
+            const QPoint on = button.center();
+            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(on.x()), QString::number(on.y()),
+                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
+                              QString::number(on.x() + 1), QString::number(on.y() + 1)}),
+                     0);
+            QVERIFY2(Within(10000, [&] { return framed(Screen(), button, background) > ring / 2; }),
+                     qPrintable(name + QStringLiteral(" shows no frame under the pointer")));
+        }
+    }
+
+    void aClickOnTheIconOpensTheWindowMenuRightBelowItCloseWithAltF4()
+    {
+        std::optional<Strip> found;
+        findTheStrip(found);
+        if (!found) {
+            return;
+        }
+        const QRect before = found->before;
+        const int strip = found->middle;
+        // the menu read while it is open: it runs in a loop of its own until it closes
+        const QImage withoutMenu = Screen();
+        QStringList items;
+        std::optional<QRect> menu;
+        QTimer whileOpen;
+        whileOpen.setInterval(50);
+        connect(&whileOpen, &QTimer::timeout, this, [&] {
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (open == nullptr || !open->isVisible()) {
+                return;
+            }
+            whileOpen.stop();
+            for (const QAction* action : open->actions()) {
+                // as the menu shows an item: its text, and its key on the right
+                const QString key = action->shortcut().toString(QKeySequence::NativeText);
+                items << (action->isSeparator() ? QStringLiteral("(separator)")
+                          : key.isEmpty()       ? action->text()
+                                                : action->text() + QLatin1Char('\t') + key);
+            }
+            Within(20000, [&] { return (menu = MenuOnScreen(withoutMenu)).has_value(); });
+            QTest::keyClick(open, Qt::Key_Escape);
+        });
+        whileOpen.start();
+        // the pointer stays on the icon until the menu shows: a compositor dismisses a popup whose
+        // window has lost the pointer
+        QCOMPARE(ClickAt(QPoint(before.left() + TitleStrip::kHeight / 2, strip), 1, 1, Afterwards::Stay), 0);
+        const bool opened = Within(20000, [&] { return !items.isEmpty(); });
+        QCOMPARE(PointerToRest(), 0);
+        QVERIFY2(opened, "a click on the icon opens the window menu");
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(items, (QStringList{"Mi&nimalizovať", "(separator)", "&Zavrieť\tAlt+F4"}));
+        QVERIFY2(menu.has_value(), "the window menu shows on the screen");
+        // its top-left at the icon's bottom-left (the icon: 2 px in from the strip's corner, 4 px less
+        // than the strip high), with a pixel or two for the menu's edge
+        const QPoint iconBottomLeft = before.topLeft() + QPoint(2, TitleStrip::kHeight - 3);
+        QVERIFY2((menu->topLeft() - iconBottomLeft).manhattanLength() <= 3,
+                 qPrintable(QStringLiteral("the window menu shows at %1, its top-left not at the icon's "
+                                           "bottom-left, %2,%3")
+                                .arg(RectText(*menu))
+                                .arg(iconBottomLeft.x())
+                                .arg(iconBottomLeft.y())));
+    }
+
+    void draggingTheTitleMovesTheWindow()
+    {
+        std::optional<Strip> found;
+        findTheStrip(found);
+        if (!found) {
+            return;
+        }
+        ClientSideFrame* frame = found->frame;
+        const QRect before = found->before;
+        const int strip = found->middle;
+        const QPoint from(before.center().x() - 60, strip);
+        const QPoint to = from + QPoint(70, 50);
+        auto at = [](QPoint point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
+        // xdotool runs beside the test's event loop: the window must see the press while the button
+        // is still down to hand the move to the compositor
+        QProcess drag;
+        drag.start(QStringLiteral("xdotool"),
+                   QStringList{QStringLiteral("mousemove")}
+                       << at(from) << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mousedown")
+                       << QStringLiteral("1") << QStringLiteral("sleep") << QStringLiteral("0.5")
+                       << QStringLiteral("mousemove") << at(from + QPoint(10, 10)) << QStringLiteral("sleep")
+                       << QStringLiteral("0.3") << QStringLiteral("mousemove") << at(to) << QStringLiteral("sleep")
+                       << QStringLiteral("0.5") << QStringLiteral("mouseup") << QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(drag.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(drag.exitCode(), 0);
+        QCOMPARE(PointerToRest(), 0);
+        std::optional<QRect> after;
+        const auto moved = [&] {
+            return (after = FindOnScreen(*frame)).has_value() && after->topLeft() != before.topLeft();
+        };
+        QVERIFY2(Within(10000, moved), "the frame shows elsewhere after the drag");
+        QCOMPARE(after->topLeft(), before.topLeft() + (to - from));
+        QCOMPARE(after->size(), before.size());
+    }
+
+    // the minimise button, second from the right
+    void theMinimiseButtonMinimisesTheWindow()
+    {
+        std::optional<Strip> found;
+        findTheStrip(found);
+        if (!found) {
+            return;
+        }
+        ClientSideFrame* frame = found->frame;
+        const QRect before = found->before;
+        const int strip = found->middle;
+        const int minimiseRequests = RequestsReceived("set_minimized");
+        // the buttons are square, as high as the strip less a margin, the close button rightmost
+        QCOMPARE(ClickAt(QPoint(before.right() - TitleStrip::kHeight - TitleStrip::kHeight / 2, strip)), 0);
+        // minimised, not hidden: the compositor writes what it received a moment after it acts
+        QTRY_COMPARE_WITH_TIMEOUT(RequestsReceived("set_minimized"), minimiseRequests + 1, 10000);
+        QVERIFY2(Within(10000, [&] { return !FindOnScreen(*frame).has_value(); }), "the frame leaves the screen");
+        QVERIFY(!shown->isHidden());
+        QCOMPARE(window->Edit5->text(), QStringLiteral("5346")); // and still running
     }
 };
 

@@ -56,6 +56,12 @@ template <typename Condition> bool Within(int milliseconds, Condition condition)
 // is over its window, and draws it there, away from the program's window.
 inline const QPoint kPointerRest(1020, 760);
 
+// xdotool's step to the spot where the pointer rests.
+inline QStringList ToRest()
+{
+    return {QStringLiteral("mousemove"), QString::number(kPointerRest.x()), QString::number(kPointerRest.y())};
+}
+
 inline int Xdotool(const QStringList& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments);
@@ -74,8 +80,7 @@ inline int PointerToRest()
                   << QStringLiteral("1023") << QStringLiteral("767") << QStringLiteral("sleep")
                   << QStringLiteral("0.2");
     }
-    arguments << QStringLiteral("mousemove") << QString::number(kPointerRest.x()) << QString::number(kPointerRest.y());
-    return Xdotool(arguments);
+    return Xdotool(arguments + ToRest());
 }
 
 // Where the pointer goes after a click: back to rest, or it stays on the spot, as it must where the click
@@ -92,8 +97,7 @@ inline int ClickAt(QPoint where, int clicks = 1, int button = 1, Afterwards afte
                           QStringLiteral("--repeat"),  QString::number(clicks),    QStringLiteral("--delay"),
                           QStringLiteral("80"),        QString::number(button)};
     if (afterwards == Afterwards::Rest) {
-        arguments << QStringLiteral("mousemove") << QString::number(kPointerRest.x())
-                  << QString::number(kPointerRest.y());
+        arguments << ToRest();
     }
     return Xdotool(arguments);
 }
