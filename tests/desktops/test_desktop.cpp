@@ -375,8 +375,8 @@ private slots:
 
     // Last: the program's own title strip, where the desktop draws no title bar, seen and used as a user
     // does a desktop's title bar: it shows the title, Tab never stops on it, it moves and minimises. Each
-    // test of it skips where the desktop draws the title bar, and moves and minimises the window itself.
-
+    // of these skips where the desktop draws the title bar; they run in this order on the one window, the
+    // drag and the minimise, which leave the window elsewhere or minimised, last.
     void theTitleMorvellanIsWrittenOnTheStrip()
     {
         std::optional<Strip> found;
