@@ -79,14 +79,15 @@ point_into_the_display() {
 # Pushed into two opposite corners, weston's pointer stops at the screen's edge as the X pointer does;
 # from then on the two are one. (The first step after weston starts only tells it where the X pointer
 # is.) weston draws its cursor where its pointer is, on a screen black elsewhere: once it shows in the
-# corner of rest and nowhere else, the pointer is there.
+# corner of rest and nowhere else, the pointer is there. (The brightest grey is read from the red
+# channel: ImageMagick 7, Debian 13's, counts the screenshot's opaque alpha channel in as well.)
 align_westons_pointer() {
     for _ in $(seq 1 300); do
         xdotool mousemove 511 383 mousemove 0 0 mousemove 1023 767 mousemove 1020 760
         import -window root "$work/pointer.png" 2>/dev/null &&
             [ "$(convert "$work/pointer.png" -fill black -draw 'rectangle 980,720 1023,767' -colorspace gray \
-                -format '%[fx:maxima]' info:)" = 0 ] &&
-            [ "$(convert "$work/pointer.png" -crop 44x48+980+720 -colorspace gray -format '%[fx:maxima]' info:)" != 0 ] &&
+                -format '%[fx:maxima.r]' info:)" = 0 ] &&
+            [ "$(convert "$work/pointer.png" -crop 44x48+980+720 -colorspace gray -format '%[fx:maxima.r]' info:)" != 0 ] &&
             return 0
         sleep 0.1
     done
@@ -97,7 +98,7 @@ align_westons_pointer() {
 # mutter listens before it has drawn its background; a test compares screenshots with it
 wait_for_the_background() {
     for _ in $(seq 1 300); do
-        [ "$(import -window root -colorspace gray -format '%[fx:maxima]' info: 2>/dev/null)" != 0 ] && return 0
+        [ "$(import -window root -colorspace gray -format '%[fx:maxima.r]' info: 2>/dev/null)" != 0 ] && return 0
         sleep 0.1
     done
     echo "$desktop drew nothing"
