@@ -173,8 +173,11 @@ kwin-x11)
     fi
     ;;
 xfwm4-x11)
-    # its settings from xfconfd, which the session bus starts, kept in the private folder
-    HOME=$work xfwm4 --compositor=off --replace >"$work/desktop.log" 2>&1 &
+    # its settings from xfconfd, which the session bus starts, kept in the private folder. GTK's bridge to
+    # the accessibility bus stays unloaded in the GTK managers: loaded, it starts the bus's registry, and
+    # Qt 6.8 then takes the session for one with assistive technology, where the window's buttons are
+    # reached with Tab too, as a screen reader's user needs (the tests here are of the session without)
+    NO_AT_BRIDGE=1 HOME=$work xfwm4 --compositor=off --replace >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
     ;;
@@ -187,7 +190,7 @@ muffin-x11 | marco-x11 | metacity-x11)
     marco) options=(--no-composite) ;;
     muffin) options=(--x11) ;; # a compositing manager with no way to stop compositing, as mutter
     esac
-    HOME=$work "$manager" --replace --sm-disable "${options[@]}" >"$work/desktop.log" 2>&1 &
+    NO_AT_BRIDGE=1 HOME=$work "$manager" --replace --sm-disable "${options[@]}" >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
     ;;
