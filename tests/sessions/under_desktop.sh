@@ -207,6 +207,14 @@ sway)
         pids+=($!)
         wait_for_line "$work/user-bus" dbus-daemon "$work/dbus.log"
         DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/user-bus")
+        # setpriv starts the test while it may still reach into a folder closed to that user (a checkout
+        # in root's home), but the test, once started, may not: the program it starts is copied where
+        # the user can reach it, with the HTTP module it loads from beside it
+        if [ -n "${MORVELLAN_PROGRAM:-}" ]; then
+            mkdir -m 755 "$work/program"
+            cp "$MORVELLAN_PROGRAM" "$(dirname "$MORVELLAN_PROGRAM")"/libmorvellan_http.so "$work/program/"
+            MORVELLAN_PROGRAM=$work/program/$(basename "$MORVELLAN_PROGRAM")
+        fi
     fi
     # sway's own defaults for what the tests use (its keys, Mod being the Super key, and its title
     # bars) with nothing else drawn on black: no bar, no wallpaper; no X11 clients, so no Xwayland
