@@ -556,7 +556,7 @@ private slots:
         const QRect before = found->before;
         const int strip = found->middle;
         // the menu read while it is open: it runs in a loop of its own until it closes
-        const QImage withoutMenu = Screen();
+        const QImage withoutMenu = StillScreen();
         QStringList items;
         std::optional<QRect> menu;
         QTimer whileOpen;

@@ -167,6 +167,23 @@ inline std::optional<QRect> MenuOnScreen(const QImage& before)
     return menu.width() >= 60 && menu.height() >= 40 ? std::optional<QRect>(menu) : std::nullopt;
 }
 
+// The screen once it is still: the same on two screenshots a moment apart (a tooltip fading out, a
+// compositor's animation), or as it is after five seconds. What a menu is told apart from.
+inline QImage StillScreen()
+{
+    QImage last = Screen();
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(200);
+        QImage now = Screen();
+        if (now == last) {
+            break;
+        }
+        last = std::move(now);
+    }
+    return last;
+}
+
 inline bool AMenuCameOrWent(const QImage& before)
 {
     return MenuOnScreen(before).has_value();

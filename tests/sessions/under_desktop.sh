@@ -107,7 +107,9 @@ wait_for_the_background() {
 
 case "$desktop" in
 weston)
-    # the desktop shell as it comes, less its animations, so that the screen settles at once
+    # the desktop shell as it comes, less its animations, so that the screen settles at once, and less
+    # the on-screen keyboard that weston 14 (Debian 13's) shows under a focused text box and hides as a
+    # menu opens, for a keyboard the display has already
     cat >"$work/weston.ini" <<'INI'
 [shell]
 background-color=0xff000000
@@ -116,6 +118,8 @@ startup-animation=none
 animation=none
 close-animation=none
 focus-animation=none
+[input-method]
+path=
 INI
     HOME=$work "${trace[@]}" weston --backend=x11-backend.so --width=1024 --height=768 --socket=$socket \
         --idle-time=0 --config="$work/weston.ini" >"$work/desktop.log" 2>&1 &
