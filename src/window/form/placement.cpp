@@ -63,7 +63,7 @@ private:
     void frameSet(QMargins frame)
     {
         if (settled_ || frame == frame_) {
-            framed_ = true;
+            framed_ = framed_ || frame != QMargins(); // a manager may set an empty frame before its own
             return;
         }
         const QPoint corner(frame.left(), frame.top()), wasCorner(frame_.left(), frame_.top());
