@@ -30,9 +30,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // the show event comes before the window is mapped, and the native window exists by then
-        if (event->type() == QEvent::Show && !shown_ && !event->spontaneous() && window_.isWindow()) {
-            shown_ = true;
+        // the show event comes before the window is mapped, and the native window exists by then; the
+        // first one places the window, and the filter goes with it
+        if (event->type() == QEvent::Show && !event->spontaneous() && window_.isWindow()) {
             window_.removeEventFilter(this);
             placeOnShow();
         }
@@ -101,7 +101,6 @@ private:
     }
 
     QWidget& window_;
-    bool shown_ = false;
     bool settled_ = false; // the window is the user's and the manager's
     bool framed_ = false; // the manager has told the frame, before mapping or since
     QMargins frame_; // the frame it was last centred with
