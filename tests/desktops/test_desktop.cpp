@@ -80,6 +80,19 @@ int RequestsReceived(const char* request)
     return int(log.readAll().count(QByteArray(".") + request + '('));
 }
 
+// The pointer moved onto a spot of a widget, and on by a pixel and back as a hand rests there, until the
+// program has heard that the pointer is over the widget (a compositor starved of the machine's cores
+// tells it late); false when it never hears.
+bool PointerRestsOn(QPoint spot, const QWidget& widget)
+{
+    int step = 0;
+    return Within(15000, [&] {
+        const QPoint at = spot + QPoint(step++ % 2, 0);
+        Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        return QTest::qWaitFor([&] { return widget.underMouse(); }, 300);
+    });
+}
+
 } // namespace
 
 class TestDesktop : public WindowTest {
@@ -220,6 +233,32 @@ private slots:
                 QVERIFY2(!allowed.contains(QLatin1String("FULLSCREEN")), qPrintable(allowed));
             }
         }
+    }
+
+    // Enter moves on as Tab does, to the next box, never to a button, whatever the desktop's accessibility
+    // switch and registry (a screen reader's buttons): the figure typed next lands in that box.
+    void enterMovesOnToTheNextBoxAndWhatIsTypedLandsThere()
+    {
+        const auto key = [](const QStringList& keys) { return Xdotool(QStringList{QStringLiteral("key")} + keys); };
+        QCOMPARE(window->focusWidget(), window->ComboBox1);
+        QCOMPARE(window->ComboBox1->lineEdit()->selectedText(), QStringLiteral("90"));
+        // the film length, the video bitrate, then 5 in Audio 1, which completes it to 512
+        QCOMPARE(
+            key({QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("5"), QStringLiteral("Return")}),
+            0);
+        QTRY_COMPARE(window->ComboBox2->text(), QStringLiteral("512"));
+        QTRY_COMPARE(window->Edit5->text(), QStringLiteral("4199"));
+        QTRY_COMPARE(window->focusWidget(), window->ComboBox4);
+        // and back as it was, with the keys: Audio 1 at 224 again, the film length's 90 selected
+        QCOMPARE(key({QStringLiteral("shift+Tab"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("4"),
+                      QStringLiteral("Return")}),
+                 0);
+        QTRY_COMPARE(window->Edit5->text(), QStringLiteral("4010"));
+        QCOMPARE(window->ComboBox2->text(), QStringLiteral("224"));
+        QTRY_COMPARE(window->focusWidget(), window->ComboBox4);
+        QCOMPARE(key({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab")}), 0);
+        QTRY_COMPARE(window->focusWidget(), window->ComboBox1);
+        QCOMPARE(window->ComboBox1->lineEdit()->selectedText(), QStringLiteral("90"));
     }
 
     void typingAndEnterRecompute()
@@ -416,13 +455,10 @@ private slots:
                                 .arg(below)));
     }
 
-    void tabGoesRoundTheFieldsAsOnX11NeverToTheStripsButtons()
+    // Tab goes round the boxes alone, never to a button of the form's (they are a screen reader's) nor of
+    // the program's own title strip (as a desktop's title bar's are not)
+    void tabGoesRoundTheBoxesAloneNeverToAButton()
     {
-        std::optional<Strip> found;
-        findTheStrip(found);
-        if (!found) {
-            return;
-        }
         // from the film length through every field and round to it, with the keyboard's Tab
         const auto focused = [] {
             const QWidget* focus = QApplication::focusWidget();
@@ -533,14 +569,15 @@ private slots:
                                     .arg(framed(atRest, button, background))
                                     .arg(ring)));
         }
-        for (const auto& [name, button] : buttons) {
-            // onto the button and on within it, as for its tooltip: a nested compositor tells the
-            // window of the pointer's arrival first
-            const QPoint on = button.center();
-            QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(on.x()), QString::number(on.y()),
-                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
-                              QString::number(on.x() + 1), QString::number(on.y() + 1)}),
-                     0);
+        const QStringList objects{QStringLiteral("SystemMenu"), QStringLiteral("Minimize"), QStringLiteral("Close")};
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const auto& [name, button] = buttons.at(i);
+            // onto the button, and on within it as a hand moves, until the program hears the pointer is
+            // there: a nested compositor on a busy machine tells the window of the pointer late
+            auto* widget = found->frame->titleStrip()->findChild<QToolButton*>(objects.at(i));
+            QVERIFY(widget != nullptr);
+            QVERIFY2(PointerRestsOn(button.center(), *widget),
+                     qPrintable(name + QStringLiteral(" never under the pointer")));
             QVERIFY2(Within(10000, [&] { return framed(Screen(), button, background) > ring / 2; }),
                      qPrintable(name + QStringLiteral(" shows no frame under the pointer")));
         }
@@ -579,7 +616,11 @@ private slots:
         });
         whileOpen.start();
         // the pointer stays on the icon until the menu shows: a compositor dismisses a popup whose
-        // window has lost the pointer
+        // window has lost the pointer; and it is pressed once the program knows the pointer is there
+        auto* icon = found->frame->titleStrip()->findChild<QToolButton*>(QStringLiteral("SystemMenu"));
+        QVERIFY(icon != nullptr);
+        QVERIFY2(PointerRestsOn(QPoint(before.left() + TitleStrip::kHeight / 2, strip), *icon),
+                 "the icon never under the pointer");
         QCOMPARE(ClickAt(QPoint(before.left() + TitleStrip::kHeight / 2, strip), 1, 1, Afterwards::Stay), 0);
         const bool opened = Within(20000, [&] { return !items.isEmpty(); });
         QCOMPARE(PointerToRest(), 0);

@@ -4,9 +4,11 @@
 """What a screen reader gets of the window, read through the real accessibility bus (AT-SPI).
 
 Starts the program, finds its window through the AT-SPI registry, checks the name and role of every
-field, button and the pie, then types a film length and Enter with real keys and checks that the new
-result and fill are announced and read; last, presses the globe with the space bar and reads the version
-check's answer, from an update server on 127.0.0.1 that holds version 2.4 (a proxy the program is sent to).
+field, button and the pie; walks the boxes with Enter and Tab, which pass over the buttons while no
+screen reader runs; then types a film length and Enter with real keys and checks that the new result and
+fill are announced and read; last, listens for the focus as a screen reader does, presses the globe with
+the space bar and reads the version check's answer, from an update server on 127.0.0.1 that holds
+version 2.4 (a proxy the program is sent to).
 Run it under tests/sessions/under_accessibility_bus.sh, which provides the display, the buses and the registry:
 
     under_accessibility_bus.sh /usr/bin/python3 atspi_reads_the_window.py PROGRAM
@@ -51,6 +53,8 @@ BUTTONS = [
     "Kopírovať dátový tok videa v kilobitoch za sekundu do schránky",
     "Hľadať novšiu verziu",
 ]
+# where six Tabs from the film length go without a screen reader
+TAB_FROM_THE_FILM_LENGTH = [FIELDS[i][1] for i in range(1, 7)]
 GAUGE = "Zaplnenie média"
 # Where the compositor draws no title bars (mutter and weston under Wayland), the window's own strip.
 STRIP_BUTTONS = ["Ponuka okna", "Minimalizovať", "Zavrieť"]
@@ -126,6 +130,65 @@ def dialog_texts(application):
             for o in walk(window) if o.getRoleName() == "label" and o.name]
 
 
+def states_of(accessible):
+    """Its states as the program has them now, not as AT-SPI's cache last heard them."""
+    accessible.clearCache()
+    return accessible.getState()
+
+
+def focused_field(controls):
+    """The name of the field that holds the keyboard focus (a box's text field holds it for its box)."""
+    for name, control in controls.items():
+        if any(states_of(c).contains(pyatspi.STATE_FOCUSED) for c in [control] + [c for c in control if c is not None]):
+            return name
+    return None
+
+
+def wait_for(condition, seconds=10.0):
+    deadline = time.monotonic() + seconds
+    while not condition() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return condition()
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True, timeout=30)
+
+
+def focusable_buttons(controls):
+    return [name for name in BUTTONS if states_of(controls[name]).contains(pyatspi.STATE_FOCUSABLE)]
+
+
+def enter_and_tab_walk_the_boxes(controls):
+    """Enter and Tab without a screen reader, Qt's accessibility on as the desktop's switch turns it on:
+    the boxes alone, in their order. Enter, Enter, 5, Enter puts 5 into Audio 1, which completes it to
+    512: 90 min of 6000000 bit/s and 512 kbit/s, 3862.38 + 337.5 MB. Leaves the window as it found it."""
+    check(focusable_buttons(controls) == [], "with no screen reader the buttons %s take the focus" % focusable_buttons(controls))
+    film, audio1, result = "Dĺžka videa v minútach", "Audio 1 v kilobitoch za sekundu", "Výsledok v megabajtoch"
+    if not check(wait_for(lambda: focused_field(controls) == film), "the film length never had the focus"):
+        return
+    keys("Return", "Return", "5", "Return")
+    wait_for(lambda: text_of(controls[result]) == "4199")
+    check((text_of(controls[audio1]), text_of(controls[result])) == ("512", "4199"),
+          "Enter, Enter, 5, Enter left Audio 1 at %r and the result at %r, not 512 and 4199; the focus is on %r"
+          % (text_of(controls[audio1]), text_of(controls[result]), focused_field(controls)))
+    # Audio 1 back to 224, then from the film length six times Tab, and back
+    keys("shift+Tab", "2", "2", "4", "Return")
+    check(wait_for(lambda: text_of(controls[result]) == "4010"), "Audio 1 typed back to 224 leaves the result at %r"
+          % text_of(controls[result]))
+    keys("shift+Tab", "shift+Tab", "shift+Tab")
+    check(wait_for(lambda: focused_field(controls) == film), "Shift+Tab went to %r" % focused_field(controls))
+    visited = []
+    for _ in TAB_FROM_THE_FILM_LENGTH:
+        before = focused_field(controls)
+        keys("Tab")
+        wait_for(lambda: focused_field(controls) not in (before, None), 5)
+        visited.append(focused_field(controls))
+    check(visited == TAB_FROM_THE_FILM_LENGTH, "six Tabs from the film length visit %s" % visited)
+    keys(*["shift+Tab"] * len(TAB_FROM_THE_FILM_LENGTH))
+    check(wait_for(lambda: focused_field(controls) == film), "Shift+Tab went back to %r" % focused_field(controls))
+
+
 def press_with_the_space_bar(control):
     """Gives the control the focus, as Tab does for a screen reader's user, and presses the space bar."""
     control.queryComponent().grabFocus()
@@ -189,6 +252,13 @@ def main():
             if failures:
                 return
 
+            if "WAYLAND_DISPLAY" not in os.environ:  # under Wayland the compositor gives a new window the keys
+                subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Morvellan$",
+                                "windowfocus", "--sync"], check=True, timeout=10)
+            enter_and_tab_walk_the_boxes(controls)
+            if failures:
+                return
+
             # a length of 45 minutes and Enter, typed with real keys: the result and the fill are announced
             heard = []
 
@@ -238,6 +308,14 @@ def main():
             check(any(o.getRoleName() == "label" and o.name == "44%" for o in walk(application)),
                   "no label reads 44%")
 
+            # a screen reader starts: a program listening for the focus on the accessibility bus, as Orca
+            # does; the buttons become tab stops, and stop being so when it goes
+            def reader(event):
+                pass
+
+            pyatspi.Registry.registerEventListener(reader, "focus:", "object:state-changed:focused")
+            check(wait_for(lambda: focusable_buttons(controls) == BUTTONS),
+                  "with a screen reader listening only %s take the focus" % focusable_buttons(controls))
             # the version check, answered by the server: the HTTP module is found where the program looks
             press_with_the_space_bar(controls[GLOBE])
             deadline = time.monotonic() + 30  # the fetch gives up after 10 s at most
@@ -247,6 +325,9 @@ def main():
             said = dialog_texts(application)
             check(NOTHING_NEWER in said, "the version check says %r, not %r; the server was asked for %s"
                   % (said, NOTHING_NEWER, UpdateServer.asked or "nothing"))
+            pyatspi.Registry.deregisterEventListener(reader, "focus:", "object:state-changed:focused")
+            check(wait_for(lambda: focusable_buttons(controls) == []),
+                  "with the screen reader gone %s still take the focus" % focusable_buttons(controls))
         finally:
             server.shutdown()
 

@@ -14,6 +14,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QFile>
 #include <QStatusBar>
 
@@ -245,6 +248,20 @@ class TestAccessibility : public morvellan::testing::WindowTest {
 
     ProbingPlatform& probing() { return static_cast<ProbingPlatform&>(*platform); }
 
+    // The desktop's screen-reader setting turned on or off, as GNOME does to start and stop Orca: AT-SPI's
+    // ScreenReaderEnabled, set through the accessibility bus's launcher on the session bus. False where no
+    // launcher runs (the offscreen run). The window hears of it a moment later.
+    static bool SetScreenReaderSetting(bool on)
+    {
+        QDBusMessage set =
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+        set << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
+            << QVariant::fromValue(QDBusVariant(on));
+        set.setAutoStartService(false);
+        return QDBusConnection::sessionBus().call(set).type() == QDBusMessage::ReplyMessage;
+    }
+
     // A row for each desktop palette, light then dark, its name in the first column, "palette": by
     // default one row each, named after it; rowsOf adds a palette's rows and their further columns.
     static void AddPaletteRows(const std::function<void(const QString& palette)>& rowsOf = {})
@@ -474,10 +491,13 @@ private slots:
         }
         QCOMPARE(QStringList(named.keys()), QStringList(documented.keys()));
 
-        // the Tab stops, with a screen reader active, from the film length round to it again
-        const bool wasActive = QAccessible::isActive();
-        const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
-        QAccessible::setActive(true);
+        // the Tab stops, with a screen reader running, from the film length round to it again
+        const auto stop = qScopeGuard([] { SetScreenReaderSetting(false); });
+        if (!SetScreenReaderSetting(true)) {
+            QSKIP("the Tab stops with a screen reader need the accessibility bus: test_accessibility_on_the_bus "
+                  "runs this");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(window->SpeedButton1->focusPolicy(), Qt::TabFocus, 10000);
         QList<QWidget*> stops{window->ComboBox1};
         QVERIFY(type(window->ComboBox1, QString()));
         for (QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -644,20 +664,20 @@ private slots:
         QCOMPARE(bonusText->text(0, bonusText->characterCount()), QStringLiteral("12"));
     }
 
-    // A screen reader's user reaches every button with Tab and presses it with the space bar; without
-    // assistive technology the buttons never take the focus. Followed as a reader starts and stops.
-    void buttonsAreTabStopsOnlyForAssistiveTechnology()
+    // A screen reader's user reaches every button with Tab and presses it with the space bar; for everyone
+    // else the buttons never take the focus, Qt's accessibility on or not (on the bus it is on, as the
+    // desktop's accessibility switch turns it on). Followed as a reader starts and stops.
+    void buttonsAreTabStopsOnlyWhileAScreenReaderRuns()
     {
         QVERIFY(openOn(QStringLiteral("light")));
         const QList<SpeedButton*> buttons{window->SpeedButton1, window->SpeedButton2, window->SpeedButton3,
                                           window->SpeedButton4, window->SpeedButton5};
-        // as the window was made: with a reader listening (on the accessibility bus) or not
-        for (SpeedButton* button : buttons) {
-            QCOMPARE(button->focusPolicy(), QAccessible::isActive() ? Qt::TabFocus : Qt::NoFocus);
+        const auto stop = qScopeGuard([] { SetScreenReaderSetting(false); });
+        if (!SetScreenReaderSetting(false)) {
+            QSKIP("a screen reader starts and stops on the accessibility bus: test_accessibility_on_the_bus runs this");
         }
-        const bool wasActive = QAccessible::isActive();
-        const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
-        QAccessible::setActive(false); // no reader, or it stops
+        QVERIFY(QAccessible::isActive());
+        QTest::qWait(200); // (the window hears the setting, unchanged, a moment later)
         const auto tour = [&] {
             QList<QWidget*> stops;
             if (!type(window->ComboBox1, QString())) {
@@ -676,7 +696,8 @@ private slots:
             QVERIFY(!boxes.contains(button));
         }
 
-        QAccessible::setActive(true); // a screen reader starts
+        QVERIFY(SetScreenReaderSetting(true)); // a screen reader starts
+        QTRY_COMPARE_WITH_TIMEOUT(window->SpeedButton1->focusPolicy(), Qt::TabFocus, 10000);
         QList<QWidget*> stops = tour();
         QCOMPARE(stops.size(), 20);
         for (SpeedButton* button : buttons) {
@@ -699,7 +720,8 @@ private slots:
         QTest::keyClick(window->SpeedButton1, Qt::Key_Space);
         QCOMPARE(recomputes(), before + 1);
 
-        QAccessible::setActive(false); // and stops
+        QVERIFY(SetScreenReaderSetting(false)); // and stops
+        QTRY_COMPARE_WITH_TIMEOUT(window->SpeedButton1->focusPolicy(), Qt::NoFocus, 10000);
         for (SpeedButton* button : buttons) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
@@ -806,15 +828,56 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->ComboBox1);
     }
 
+    // A recompute that ends without a total (the input warning; a fit that finds no bitrate) says nothing
+    // of a total: never the busy marker's "?" read out as one.
+    void noTotalIsSpokenWhereTheRecomputeEndsWithout_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("the film length emptied, Enter: the input warning") << "input warning" << QStringList();
+        QTest::newRow("Alt+F with 9999 MB of bonus: nothing fits")
+            << "nothing fits" << QStringList{QStringLiteral("Video sa nedá dopasovať do kapacity média")};
+    }
+
+    void noTotalIsSpokenWhereTheRecomputeEndsWithout()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, said);
+        AnnouncementSpy spy;
+        QVERIFY(openOn(QStringLiteral("light")));
+        if (!QAccessible::isActive()) {
+            QSKIP("announced only while assistive technology listens; test_accessibility_on_the_bus runs this");
+        }
+        if (how == QLatin1String("input warning")) {
+            QVERIFY(type(window->ComboBox1, QString()));
+            AnnouncementSpy::takeAnnounced();
+            QTest::keyClick(window->ComboBox1, Qt::Key_Backspace);
+            QTest::keyClick(window->ComboBox1, Qt::Key_Return);
+            QTRY_COMPARE(platform->warnings, QStringList{"Vkladaj len celé císla !!!"});
+        } else {
+            QVERIFY(type(window->Bonus, QStringLiteral("9999")));
+            QTest::keyClick(window->Bonus, Qt::Key_Return);
+            QTRY_COMPARE(window->Edit5->text(), QStringLiteral("14009"));
+            AnnouncementSpy::takeAnnounced();
+            QTest::keyClick(window->Bonus, Qt::Key_F, Qt::AltModifier);
+            QTRY_COMPARE(window->ComboBox3->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(window->Edit5->text(), QStringLiteral("?"));
+        QTest::qWait(200); // and nothing more
+        QCOMPARE(AnnouncementSpy::takeAnnounced(), said);
+    }
+
     // With a screen reader, leaving the bonus box recomputes once the focus has arrived in the result
     // box, so that the reader hears of the move before the result box is rewritten; still exactly once.
     void leavingTheBonusRecomputesAfterTheFocusArrived()
     {
         QVERIFY(openOn(QStringLiteral("light")));
-        if (!QAccessible::isActive()) {
-            QSKIP("without assistive technology the recompute runs at once (test_wiring); "
+        const auto stop = qScopeGuard([] { SetScreenReaderSetting(false); });
+        if (!SetScreenReaderSetting(true)) {
+            QSKIP("without a screen reader the recompute runs at once (test_wiring); "
                   "test_accessibility_on_the_bus runs this");
         }
+        QTRY_COMPARE_WITH_TIMEOUT(window->SpeedButton1->focusPolicy(), Qt::TabFocus, 10000);
         QVERIFY(type(window->Bonus, QStringLiteral("500")));
         QCoreApplication::processEvents();
         const int before = recomputes();

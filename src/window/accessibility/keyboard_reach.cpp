@@ -3,41 +3,12 @@
 
 #include "keyboard_reach.h"
 
+#include "platform/screen_reader.h"
+
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QPointer>
 
 namespace morvellan {
-
-namespace {
-
-class ButtonsForAssistiveTechnology final : public QObject, public QAccessible::ActivationObserver {
-public:
-    ButtonsForAssistiveTechnology(QObject& owner, const QList<QAbstractButton*>& buttons)
-        : QObject(&owner)
-    {
-        for (QAbstractButton* button : buttons) {
-            buttons_ << button;
-        }
-        QAccessible::installActivationObserver(this);
-        accessibilityActiveChanged(QAccessible::isActive());
-    }
-    ~ButtonsForAssistiveTechnology() override { QAccessible::removeActivationObserver(this); }
-
-    void accessibilityActiveChanged(bool active) override
-    {
-        for (QAbstractButton* button : buttons_) {
-            if (button != nullptr) {
-                button->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
-            }
-        }
-    }
-
-private:
-    QList<QPointer<QAbstractButton>> buttons_;
-};
-
-} // namespace
 
 void SetTabOrder(const QList<QWidget*>& stops)
 {
@@ -46,9 +17,21 @@ void SetTabOrder(const QList<QWidget*>& stops)
     }
 }
 
-void ReachButtonsOnlyWithAssistiveTechnology(QObject& owner, const QList<QAbstractButton*>& buttons)
+void ReachButtonsOnlyWithAScreenReader(ScreenReaderWatch& reader, const QList<QAbstractButton*>& buttons)
 {
-    new ButtonsForAssistiveTechnology(owner, buttons);
+    QList<QPointer<QAbstractButton>> reached;
+    for (QAbstractButton* button : buttons) {
+        reached << button;
+    }
+    const auto follow = [reached](bool runs) {
+        for (QAbstractButton* button : reached) {
+            if (button != nullptr) {
+                button->setFocusPolicy(runs ? Qt::TabFocus : Qt::NoFocus);
+            }
+        }
+    };
+    follow(reader.runs());
+    QObject::connect(&reader, &ScreenReaderWatch::runsChanged, &reader, follow);
 }
 
 void NeverReachedByKeyboard(const QList<QAbstractButton*>& buttons)

@@ -4,6 +4,7 @@
 #include "screen_reader_events.h"
 
 #include "accessible_interfaces.h"
+#include "platform/screen_reader.h"
 #include "window/widgets/pie_gauge.h"
 
 #include <QAccessible>
@@ -19,23 +20,19 @@ namespace {
 // One reading of a box's text when the focus moves to it. Qt selects the text of the box the focus
 // comes to and clears the selection of the box it leaves before it tells a reader of the move, and
 // Orca speaks both ("4460 vybrané", "Text unselected.") on top of the box it then announces with its
-// text. While assistive technology is active, those two selection changes are kept from it; what a
-// user sees, the selected text, is the same.
-class QuietFocusMoves final : public QObject, public QAccessible::ActivationObserver {
+// text. While a screen reader runs, those two selection changes are kept from it; what a user sees,
+// the selected text, is the same.
+class QuietFocusMoves final : public QObject {
 public:
-    explicit QuietFocusMoves(QObject* parent)
-        : QObject(parent)
+    explicit QuietFocusMoves(ScreenReaderWatch& reader)
+        : QObject(&reader)
     {
-        QAccessible::installActivationObserver(this);
-        accessibilityActiveChanged(QAccessible::isActive());
+        connect(&reader, &ScreenReaderWatch::runsChanged, this, &QuietFocusMoves::follow);
+        follow(reader.runs());
     }
-    ~QuietFocusMoves() override
-    {
-        QAccessible::removeActivationObserver(this);
-        accessibilityActiveChanged(false);
-    }
+    ~QuietFocusMoves() override { follow(false); }
 
-    void accessibilityActiveChanged(bool active) override
+    void follow(bool active)
     {
         if (active && current_ == nullptr) {
             current_ = this;
@@ -174,9 +171,9 @@ void AnnounceGaugeValue(PieGauge* gauge)
     QObject::connect(gauge, &PieGauge::fillChanged, announcement, announce);
 }
 
-void KeepFocusMovesQuiet(QObject& owner)
+void KeepFocusMovesQuiet(ScreenReaderWatch& reader)
 {
-    new QuietFocusMoves(&owner);
+    new QuietFocusMoves(reader);
 }
 
 } // namespace morvellan

@@ -8,12 +8,12 @@
 
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace morvellan {
 
 class PieGauge;
+class ScreenReaderWatch;
 
 // Has a screen reader say MESSAGE once, politely, without moving the focus. Nothing when no assistive
 // technology listens.
@@ -23,8 +23,8 @@ void AnnounceToScreenReader(QWidget& window, const QString& message);
 // once the cycle is over.
 void AnnounceGaugeValue(PieGauge* gauge);
 
-// While assistive technology is active, the selection changes of a focus move are kept from it, for as
-// long as OWNER lives.
-void KeepFocusMovesQuiet(QObject& owner);
+// While a screen reader runs, the selection changes of a focus move are kept from it, for as long as
+// READER lives.
+void KeepFocusMovesQuiet(ScreenReaderWatch& reader);
 
 } // namespace morvellan

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/first_paint_probe.h"
 #include "platform/platform.h"
+#include "platform/screen_reader.h"
 #include "update/version_check.h"
 #include "window/accessibility/accessible_interfaces.h"
 #include "window/accessibility/keyboard_reach.h"
@@ -23,7 +24,6 @@
 #include "window/widgets/readable_colours.h"
 #include "window/widgets/speed_button.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -58,9 +58,10 @@ TCalculator::TCalculator(Platform& platform, QWidget* parent)
     ForgetEarlyLineEditInterface(Bonus);
     ForgetEarlyLineEditInterface(Edit5);
     AnnounceGaugeValue(Gauge1);
-    ReachButtonsOnlyWithAssistiveTechnology(*this,
-                                            {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5});
-    KeepFocusMovesQuiet(*this);
+    screenReader_ = new ScreenReaderWatch(this);
+    ReachButtonsOnlyWithAScreenReader(*screenReader_,
+                                      {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5});
+    KeepFocusMovesQuiet(*screenReader_);
     PlaceOnceOnScreen(*this);
     wireHandlers();
     ComboBox1->setFocus(Qt::OtherFocusReason);
@@ -98,7 +99,7 @@ void TCalculator::wireHandlers()
     connect(Bonus, &KeyedLineEdit::focusLeft, this, [this, leftBonus = guarded(&TCalculator::SpeedButton1Click)] {
         // With a screen reader, the recompute waits until the focus has arrived where it went: rewritten
         // while the reader had not yet heard of the move, the result box lost its name and role.
-        if (QAccessible::isActive()) {
+        if (screenReader_->runs()) {
             QMetaObject::invokeMethod(this, leftBonus, Qt::QueuedConnection);
         } else {
             leftBonus();

@@ -21,6 +21,7 @@ class KeyedLineEdit;
 class Panel;
 class PieGauge;
 class Platform;
+class ScreenReaderWatch;
 
 // The tool's one window. Its controls carry all the state; the handlers, named after the first
 // control they serve and the event, carry all the work. This file's .cpp wires the handlers and holds
@@ -123,6 +124,7 @@ private:
 
     bool coloursPending_ = false; // a desktop palette change waits for every control to have it
     QString fillFigure_ = QStringLiteral("0"); // the fill percentage as the last recompute wrote it
+    ScreenReaderWatch* screenReader_ = nullptr; // what the window does for a screen reader's user follows it
 
     Platform& platform_;
 };
