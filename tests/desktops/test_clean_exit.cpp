@@ -172,6 +172,27 @@ bool PaintBlackBehindItsBack(const QString& windowId)
     return drawn;
 }
 
+// Whether a clipboard manager runs on the X server: it owns the CLIPBOARD_MANAGER selection.
+bool ClipboardManagerRuns()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool owned = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        const char name[] = "CLIPBOARD_MANAGER";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        if (atom != nullptr) {
+            xcb_get_selection_owner_reply_t* owner =
+                xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+            owned = owner != nullptr && owner->owner != XCB_NONE;
+            std::free(owner);
+            std::free(atom);
+        }
+    }
+    xcb_disconnect(connection);
+    return owned;
+}
+
 // Starts the program and waits until its window has settled on the screen: where it lies, title bar
 // included, or nothing when it never shows. Under Wayland, where the window is told apart on screenshots
 // (sway's is found in sway's own tree), it starts once the screen is the bare desktop again: a compositor
@@ -339,6 +360,39 @@ private slots:
         QString why;
         const std::optional<QString> errors = WaitForTheEnd(program, 15000, desktop, *window, why);
         QVERIFY2(errors.has_value(), qPrintable(why));
+        EndedCleanly(program, *errors); // last: a failure returns from it
+    }
+
+    // A bitrate copied with Alt+B can still be pasted once the tool is closed, where the desktop keeps
+    // clipboards: the program hands its clipboard over to the desktop's clipboard manager as it ends,
+    // and a program that ended before that took the copy with it.
+    void aCopyCanStillBePastedAfterTheClose()
+    {
+        if (!desktop.keepsClipboards()) {
+            QSKIP("no clipboard manager runs in this session: on X11 a copy goes with the program that made it");
+        }
+        QVERIFY2(Within(20000, ClipboardManagerRuns), "the desktop's clipboard manager runs");
+        const auto paste = [] {
+            return Run(QStringLiteral("xclip"),
+                       {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        };
+        QProcess program;
+        const auto ended = qScopeGuard([&] { EndIfStillRunning(program); }); // whatever the row's outcome
+        const std::optional<QRect> window = StartAndSettle(program, programPath, desktop, bareDesktop);
+        QVERIFY2(window.has_value(), "the window shows");
+        // the window the keys go to, as a user makes it: a click on its status bar
+        QCOMPARE(ClickAt(QPoint(window->left() + 30, window->bottom() - 8)), 0);
+        QCOMPARE(
+            Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("alt+b")}),
+            0);
+        QTRY_COMPARE_WITH_TIMEOUT(paste(), QStringLiteral("6000000"), 10000);
+        QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"),
+                          QStringLiteral("alt+F4")}),
+                 0);
+        QString why;
+        const std::optional<QString> errors = WaitForTheEnd(program, 15000, desktop, *window, why);
+        QVERIFY2(errors.has_value(), qPrintable(why));
+        QCOMPARE(paste(), QStringLiteral("6000000"));
         EndedCleanly(program, *errors); // last: a failure returns from it
     }
 

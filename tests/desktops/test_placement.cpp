@@ -5,7 +5,8 @@
 // X server has it: the window's own area grown by the manager's _NET_FRAME_EXTENTS, title bar included,
 // in the middle of the area the panels leave free (_NET_WORKAREA). Several starts as a user starts it,
 // and the hard cases made on purpose: the manager held back while the window is shown, as on a busy
-// machine, so that the frame comes late; a panel along the top; a frame that grows once it is set.
+// machine, so that the frame comes late, and an empty frame set before the manager's own; a panel along
+// the top; a frame that grows once it is set; the window scaled by 2.
 // Where the manager tells the frame before the window is mapped, the window must show centred and
 // never move after it shows.
 
@@ -235,13 +236,39 @@ bool GrowTheTitleBars(const Desktop& desktop, bool grow)
     return false;
 }
 
-// The program's client window, once the manager has mapped it.
+// The program's client window, named Morvellan: once the manager has mapped it, or as soon as it is made.
+QString ProgramsWindow(const QProcess& program, bool shown)
+{
+    QStringList arguments{QStringLiteral("search")};
+    if (shown) {
+        arguments << QStringLiteral("--onlyvisible");
+    }
+    arguments << QStringLiteral("--pid") << QString::number(program.processId()) << QStringLiteral("--name")
+              << QStringLiteral("^Morvellan$");
+    return Run(QStringLiteral("xdotool"), arguments).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
 QString ShownWindow(const QProcess& program)
 {
-    return Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                           QStringLiteral("--pid"), QString::number(program.processId())})
-        .section(QLatin1Char('\n'), 0, 0)
-        .trimmed();
+    return ProgramsWindow(program, true);
+}
+
+// An empty _NET_FRAME_EXTENTS on a window, as openbox now and then sets before it frames a window late.
+bool SetEmptyFrameExtents(RootWatch& x, xcb_window_t window)
+{
+    xcb_connection_t* c = x.connection();
+    static const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(sizeof name - 1), name), nullptr);
+    if (atom == nullptr) {
+        return false;
+    }
+    const uint32_t none[4] = {0, 0, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32, 4, none);
+    std::free(atom);
+    // a round trip: the server has set it before the manager goes on
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return xcb_connection_has_error(c) == 0;
 }
 
 // The framed window once it stays put: framed, and at the same place on reads from the X server
@@ -277,6 +304,8 @@ public:
         ManagerBusy, // the manager held back 1.5 s from just before the program starts
         PanelAlongTheTop, // a panel keeps a strip of 100 px along the top free
         FrameGrowsOnceSet, // the manager's title bars grow once the window is framed
+        EmptyFrameFirst, // the manager held back, and an empty frame set on the window before the manager's
+        ScaledByTwo, // Qt scales the window by 2, as on a 192 DPI screen
     };
     Q_ENUM(Start)
 
@@ -296,6 +325,9 @@ private slots:
         QTest::newRow("its manager held back 1.5 s, as on a busy machine") << Start::ManagerBusy;
         QTest::newRow("a panel along the top") << Start::PanelAlongTheTop;
         QTest::newRow("its title bar growing once it is framed") << Start::FrameGrowsOnceSet;
+        // openbox, framing a window late, now and then sets an empty frame before its own
+        QTest::newRow("an empty frame set before the manager's own") << Start::EmptyFrameFirst;
+        QTest::newRow("scaled by 2 (QT_SCALE_FACTOR=2)") << Start::ScaledByTwo;
     }
 
     void opensCentredWithItsFrame()
@@ -321,12 +353,13 @@ private slots:
             }
         });
         const qint64 managerPid = qEnvironmentVariableIntValue("MORVELLAN_WINDOW_MANAGER_PID");
-        if (start == Start::ManagerBusy) {
+        const bool heldBack = start == Start::ManagerBusy || start == Start::EmptyFrameFirst;
+        if (heldBack) {
             QVERIFY2(managerPid > 0, "MORVELLAN_WINDOW_MANAGER_PID names the window manager's process");
             QCOMPARE(::kill(pid_t(managerPid), SIGSTOP), 0);
         }
         const auto resumed = qScopeGuard([&] {
-            if (start == Start::ManagerBusy) {
+            if (heldBack) {
                 ::kill(pid_t(managerPid), SIGCONT);
             }
         });
@@ -334,6 +367,11 @@ private slots:
         x.forget();
         QProcess started;
         started.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (start == Start::ScaledByTwo) {
+            QProcessEnvironment scaled = QProcessEnvironment::systemEnvironment();
+            scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+            started.setProcessEnvironment(scaled);
+        }
         started.start(program, {});
         QVERIFY2(started.waitForStarted(10000), qPrintable(started.errorString()));
         const auto ended = qScopeGuard([&] {
@@ -341,8 +379,15 @@ private slots:
             started.waitForFinished(10000);
         });
 
-        if (start == Start::ManagerBusy) {
+        if (heldBack) {
             QTest::qWait(1500); // well past the program's wait for the manager's answer before mapping
+            if (start == Start::EmptyFrameFirst) {
+                // on the window it has asked to be mapped, before anything the manager does once it goes on
+                QString unmapped;
+                QVERIFY2(Within(10000, [&] { return !(unmapped = ProgramsWindow(started, false)).isEmpty(); }),
+                         "the program made its window");
+                QVERIFY(SetEmptyFrameExtents(x, xcb_window_t(unmapped.toULong())));
+            }
             QCOMPARE(::kill(pid_t(managerPid), SIGCONT), 0);
         }
         QString id;

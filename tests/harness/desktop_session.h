@@ -30,6 +30,9 @@ struct Desktop {
     bool sway() const { return name == QLatin1String("sway"); }
     // Whether the desktop draws the title bar: every X11 window manager, and KWin and sway under Wayland.
     bool drawsTitleBars() const { return x11() || kwin() || sway(); }
+    // Whether a clipboard manager keeps what a closed program had copied: Xfce's settings daemon, which
+    // the session runs under xfwm4 as Xfce's own does.
+    bool keepsClipboards() const { return name == QLatin1String("xfwm4-x11"); }
 };
 
 inline Desktop CurrentDesktop()

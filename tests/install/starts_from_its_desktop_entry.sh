@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Morvellan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the installed program from its installed desktop entry as a launcher does: gio launch, which
-# runs the entry's Exec= as it finds it on PATH, with the installed copy's bin folder first there. The
-# program itself must have run: a window named Morvellan maps on the display, shown by a process whose
-# executable is the installed copy. Runs under tests/sessions/under_window_manager.sh, on a copy that
-# tests/install/from_a_staged_install.sh installed.
+# Starts the installed program as a software centre's "Launch" does (GNOME Software, Discover): by the
+# desktop id its installed AppStream metadata names (<launchable type="desktop-id">), which GIO looks up
+# among the installed desktop entries and runs, the entry's Exec= found on PATH, with the installed
+# copy's bin folder first there. The program itself must have run: a window named Morvellan maps on the
+# display, shown by a process whose executable is the installed copy. Runs under
+# tests/sessions/under_window_manager.sh, on a copy that tests/install/from_a_staged_install.sh installed.
 # Usage: starts_from_its_desktop_entry.sh INSTALLED_PROGRAM
 set -euo pipefail
 program=$(readlink -f "${1:?usage: starts_from_its_desktop_entry.sh INSTALLED_PROGRAM}")
 bin=$(dirname "$program")
-entry=$(dirname "$bin")/share/applications/io.github.morvellan.Morvellan.desktop
-[ -f "$entry" ] || { echo "the install put no desktop entry at $entry"; exit 1; }
-if ! PATH=$bin:$PATH gio launch "$entry"; then
-    echo "gio launch refused the installed entry, whose $(grep '^Exec=' "$entry")"
+share=$(dirname "$bin")/share
+metainfo=$share/metainfo/io.github.morvellan.Morvellan.metainfo.xml
+[ -f "$metainfo" ] || { echo "the install put no AppStream metadata at $metainfo"; exit 1; }
+id=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[ -n "$id" ] || { echo "the metadata names no desktop entry to launch"; exit 1; }
+entry=$share/applications/$id
+launch='
+import sys
+from gi.repository import Gio
+try:
+    app = Gio.DesktopAppInfo.new(sys.argv[1])
+except TypeError:  # GIO found no entry of that id, and PyGObject raises on the NULL
+    app = None
+if app is None:
+    sys.exit("no installed desktop entry has the id %s that the metadata launches" % sys.argv[1])
+app.launch([], None)
+'
+if ! PATH=$bin:$PATH XDG_DATA_DIRS=$share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share} /usr/bin/python3 -c "$launch" "$id"; then
     exit 1
 fi
 for _ in $(seq 1 300); do
@@ -27,5 +42,5 @@ for _ in $(seq 1 300); do
     done
     sleep 0.1
 done
-echo "gio launch started nothing that shows a window of $program; the entry's $(grep '^Exec=' "$entry")"
+echo "the launch of $id started nothing that shows a window of $program; the entry's $(grep '^Exec=' "$entry")"
 exit 1

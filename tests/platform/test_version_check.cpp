@@ -315,6 +315,14 @@ private slots:
 
     void anUnwritableProgramFolderUsesTheCacheFolder()
     {
+        // Qt's test folders lie in the home folder: a home of the test's own, the user's left alone
+        QTemporaryDir home;
+        const QByteArray savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] {
+            QStandardPaths::setTestModeEnabled(false);
+            qputenv("HOME", savedHome);
+        });
         QStandardPaths::setTestModeEnabled(true);
         LoopbackServer server;
         server.body = VersionFile(2.4);
@@ -322,8 +330,8 @@ private slots:
             [&] { CheckForNewerVersion(*platform, QStringLiteral("/nonexistent/folder/"), '.', server.host()); });
         QCOMPARE(platform->messages, QStringList{"Novsia verzia zatial neexistuje :-)"});
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QVERIFY(cache.startsWith(home.path()));
         QVERIFY(!QFile::exists(QDir(cache).filePath(QStringLiteral("calc.ver"))));
-        QStandardPaths::setTestModeEnabled(false);
     }
 
     void anUnwritableProgramFolderMakesTheCacheFolder()

@@ -26,10 +26,8 @@ pids=()
 trap 'stop_session' EXIT
 
 # the compositor's socket and the programs' runtime files stay in here, apart from any other run
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-export GSETTINGS_BACKEND=memory # the desktops' defaults, nothing of the user's settings
 export MORVELLAN_DESKTOP=$desktop MORVELLAN_DESKTOP_LOG=$work/desktop.log
 # with MORVELLAN_TRACE_REQUESTS=1 a Wayland compositor writes every request it receives into its log
 trace=()
@@ -43,8 +41,27 @@ as_user=()
 unset QT_QPA_PLATFORM
 
 source "$(dirname "$0")/virtual_session.sh"
+keep_out_of_the_users_home
 start_display
 start_session_bus
+# What the desktop's session runs beside its programs (docs/desktops.md tells each one):
+# the accessibility bus with its registry, which every desktop's autostart starts and GTK's bridge would
+# start anyway; the accessibility switch on where users who once ran Orca have it; the desktop named,
+# so that Qt takes GTK's platform theme there as it does for the desktop's users.
+case "$desktop" in
+mutter-x11)
+    start_accessibility_bus switch-on
+    export XDG_CURRENT_DESKTOP=GNOME
+    ;;
+xfwm4-x11)
+    start_accessibility_bus
+    export XDG_CURRENT_DESKTOP=XFCE
+    # Xfce's settings daemon, its clipboard manager among its jobs: what a closed program copied stays
+    xfsettingsd --disable-wm-check >"$work/xfsettingsd.log" 2>&1 &
+    pids+=($!)
+    ;;
+*) start_accessibility_bus ;;
+esac
 
 # waits until the desktop answers (the command given succeeds), or says why it did not start
 wait_for_desktop() {
@@ -121,7 +138,7 @@ focus-animation=none
 [input-method]
 path=
 INI
-    HOME=$work "${trace[@]}" weston --backend=x11-backend.so --width=1024 --height=768 --socket=$socket \
+    "${trace[@]}" weston --backend=x11-backend.so --width=1024 --height=768 --socket=$socket \
         --idle-time=0 --config="$work/weston.ini" >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop socket_listens
@@ -136,7 +153,7 @@ mutter-wayland)
     wait_for_the_background
     ;;
 openbox-x11)
-    HOME=$work openbox --sm-disable >"$work/desktop.log" 2>&1 &
+    openbox --sm-disable >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
     ;;
@@ -177,11 +194,9 @@ kwin-x11)
     fi
     ;;
 xfwm4-x11)
-    # its settings from xfconfd, which the session bus starts, kept in the private folder. GTK's bridge to
-    # the accessibility bus stays unloaded in the GTK managers: loaded, it starts the bus's registry, and
-    # Qt 6.8 then takes the session for one with assistive technology, where the window's buttons are
-    # reached with Tab too, as a screen reader's user needs (the tests here are of the session without)
-    NO_AT_BRIDGE=1 HOME=$work xfwm4 --compositor=off --replace >"$work/desktop.log" 2>&1 &
+    # its settings from xfconfd, which the session bus starts, kept in the session's home; GTK's bridge to
+    # the accessibility bus loaded, as in every GTK program
+    xfwm4 --compositor=off --replace >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
     ;;
@@ -194,18 +209,17 @@ muffin-x11 | marco-x11 | metacity-x11)
     marco) options=(--no-composite) ;;
     muffin) options=(--x11) ;; # a compositing manager with no way to stop compositing, as mutter
     esac
-    NO_AT_BRIDGE=1 HOME=$work "$manager" --replace --sm-disable "${options[@]}" >"$work/desktop.log" 2>&1 &
+    "$manager" --replace --sm-disable "${options[@]}" >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
     ;;
 sway)
     # sway refuses to run as root: run as root, it runs, and the test with it, as an unprivileged user,
     # with a session bus, a runtime folder and a home of that user's in the private folder
-    mkdir -m 700 "$work/home"
     if [ "$(id -u)" -eq 0 ]; then
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
         chmod 755 "$work"
-        chown nobody:nogroup "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$work/home"
+        chown -R nobody:nogroup "$XDG_RUNTIME_DIR" "$HOME"
         "${as_user[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/user-bus" \
             2>>"$work/dbus.log" &
         pids+=($!)
@@ -233,7 +247,7 @@ bindsym $mod+Shift+space floating toggle
 CONFIG
     # nested in a window on the display, which gives it the keys and clicks xdotool makes; drawn by the
     # processor, as the display has no GPU
-    HOME=$work/home WLR_BACKENDS=x11 WLR_RENDERER=pixman "${as_user[@]}" "${trace[@]}" sway --config "$work/sway.config" \
+    WLR_BACKENDS=x11 WLR_RENDERER=pixman "${as_user[@]}" "${trace[@]}" sway --config "$work/sway.config" \
         >"$work/desktop.log" 2>&1 &
     pids+=($!)
     sway_listens() {
@@ -244,7 +258,7 @@ CONFIG
     wait_for_desktop sway_listens
     # swaymsg, which a test uses to close a window as a user's command does, finds sway by its socket
     SWAYSOCK=$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock")
-    export SWAYSOCK HOME=$work/home
+    export SWAYSOCK
     point_into_the_display
     ;;
 *)

@@ -14,6 +14,7 @@ source "$(dirname "$0")/virtual_session.sh"
 # Qt's and the bus's runtime files stay in here, apart from any other run
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+keep_out_of_the_users_home
 start_display
 # Without a session bus Qt's attempt to start one fails inside libdbus, which leaks (and
 # LeakSanitizer says so).

@@ -102,6 +102,17 @@ start_display() {
     exit 1
 }
 
+# The session's own home and settings, for every program of the session: the buses and what they start
+# (dconf's service, the accessibility bus's launcher) among them, since a service the bus starts has the
+# bus's environment. The desktops' settings keep their defaults, in memory. Nothing of the user's own
+# home is read or written: Orca, setting the desktop's accessibility switch as it starts, once wrote it
+# into the user's dconf database through the session bus's dconf service.
+keep_out_of_the_users_home() {
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+        XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state GSETTINGS_BACKEND=memory
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+}
+
 # A session bus of its own, as every desktop has, so that nothing of the user's desktop is seen or
 # touched.
 start_session_bus() {
@@ -129,4 +140,47 @@ start_window_manager() {
     echo "openbox did not start:"
     cat "$work/openbox.log"
     exit 1
+}
+
+# The accessibility bus and its registry, as a desktop session starts them (its autostart runs the
+# launcher with --launch-immediately; the registry comes on the bus's first demand, here at once, so
+# that it runs whoever asks). Qt 6.8 takes a running registry for assistive technology. With the argument
+# "switch-on", the desktop's accessibility switch is on as well (AT-SPI's IsEnabled), as it stays for
+# anyone who once ran Orca, which sets it, or turned it on in the desktop's settings.
+start_accessibility_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || launcher=/usr/lib/at-spi2-core/at-spi-bus-launcher
+    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+    pids+=($!)
+    # (asked without starting it: the session bus would otherwise start a launcher of its own)
+    owned() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+    }
+    for _ in $(seq 1 400); do # up to 20 s: the machine may be busy
+        owned && break
+        sleep 0.05
+    done
+    owned || { echo "the accessibility bus did not start:"; cat "$work/launcher.log"; exit 1; }
+    local address
+    address=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+        sed -n 's/.*string "\(.*\)"/\1/p')
+    # the registry, started here rather than by the bus, so that it is the session's to stop
+    local registryd=/usr/libexec/at-spi2-registryd
+    [ -x "$registryd" ] || registryd=/usr/lib/at-spi2-core/at-spi2-registryd
+    "$registryd" >"$work/registryd.log" 2>&1 &
+    pids+=($!)
+    registered() {
+        dbus-send --bus="$address" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null | grep -q 'boolean true'
+    }
+    for _ in $(seq 1 400); do
+        registered && break
+        sleep 0.05
+    done
+    registered || { echo "the accessibility registry did not start:"; cat "$work/registryd.log"; exit 1; }
+    if [ "${1:-}" = switch-on ]; then
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+            string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+    fi
 }

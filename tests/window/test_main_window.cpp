@@ -276,6 +276,39 @@ private slots:
         QCOMPARE(found->geometry(), geometry);
     }
 
+    // The header, the body and the two strips stand out of the window: light along their top and left
+    // edges, dark along the bottom and right, never the other way round (pressed in).
+    void panelsAreRaised_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("header Morvellan") << "Panel1";
+        QTest::newRow("body") << "Panel2";
+        QTest::newRow("strip VIDEO") << "Panel3";
+        QTest::newRow("strip DVD MENU + BONUS") << "Panel4";
+    }
+
+    void panelsAreRaised()
+    {
+        QFETCH(QString, name);
+        auto* panel = window->findChild<QWidget*>(name);
+        QVERIFY(panel != nullptr);
+        const QImage picture = panel->grab().toImage();
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+        const auto lightness = [&](int x, int y) { return picture.pixelColor(x, y).lightness(); };
+        const QList<std::pair<QString, QPoint>> edges{{QStringLiteral("top"), {picture.width() / 2, 0}},
+                                                      {QStringLiteral("left"), {0, picture.height() / 2}},
+                                                      {QStringLiteral("bottom"), {picture.width() / 2, bottom}},
+                                                      {QStringLiteral("right"), {right, picture.height() / 2}}};
+        QStringList seen;
+        for (const auto& [edge, at] : edges) {
+            seen << QStringLiteral("%1 %2").arg(edge).arg(lightness(at.x(), at.y()));
+        }
+        const QByteArray said = seen.join(QLatin1String(", ")).toUtf8();
+        QVERIFY2(lightness(picture.width() / 2, 0) > lightness(picture.width() / 2, bottom), said.constData());
+        QVERIFY2(lightness(0, picture.height() / 2) > lightness(right, picture.height() / 2), said.constData());
+    }
+
     void textsAreExactlyTheTool_data()
     {
         QTest::addColumn<QString>("name");
@@ -652,13 +685,17 @@ private slots:
         QTest::addColumn<bool>("upperRightFilled");
         QTest::addColumn<bool>("lowerRightFilled");
         QTest::addColumn<bool>("upperLeftFilled");
+        QTest::addColumn<bool>("rightOfNoonFilled"); // the first 3.6 degrees, one percent's sliver
 
-        QTest::newRow("empty") << 4460 << 0 << 0 << false << false << false;
-        QTest::newRow("a quarter") << 100 << 25 << 25 << true << false << false;
-        QTest::newRow("just under a quarter truncates") << 4460 << 1114 << 24 << true << false << false;
-        QTest::newRow("89 percent") << 4460 << 4010 << 89 << true << true << false;
-        QTest::newRow("progress above maximum is full") << 650 << 4010 << 100 << true << true << true;
-        QTest::newRow("maximum 0") << 0 << 4010 << 0 << false << false << false;
+        QTest::newRow("empty") << 4460 << 0 << 0 << false << false << false << false;
+        QTest::newRow("1 percent, a bonus of 45 MB alone: a sliver")
+            << 4460 << 45 << 1 << false << false << false << true;
+        QTest::newRow("just under 1 percent: none") << 4460 << 44 << 0 << false << false << false << false;
+        QTest::newRow("a quarter") << 100 << 25 << 25 << true << false << false << true;
+        QTest::newRow("just under a quarter truncates") << 4460 << 1114 << 24 << true << false << false << true;
+        QTest::newRow("89 percent") << 4460 << 4010 << 89 << true << true << false << true;
+        QTest::newRow("progress above maximum is full") << 650 << 4010 << 100 << true << true << true << true;
+        QTest::newRow("maximum 0") << 0 << 4010 << 0 << false << false << false << false;
     }
 
     void gaugeDrawsItsSectorClockwiseFromNoon()
@@ -669,6 +706,7 @@ private slots:
         QFETCH(bool, upperRightFilled);
         QFETCH(bool, lowerRightFilled);
         QFETCH(bool, upperLeftFilled);
+        QFETCH(bool, rightOfNoonFilled);
         PieGauge gauge;
         gauge.resize(105, 105);
         gauge.setMaximum(maximum);
@@ -680,6 +718,7 @@ private slots:
         QCOMPARE(filled(72, 25), upperRightFilled); // between 12 and 3 o'clock
         QCOMPARE(filled(72, 80), lowerRightFilled); // between 3 and 6
         QCOMPARE(filled(32, 25), upperLeftFilled); // between 9 and 12
+        QCOMPARE(filled(54, 10), rightOfNoonFilled); // 2 degrees past noon, near the rim
         QCOMPARE(picture.pixelColor(1, 1), gauge.palette().color(QPalette::Button)); // the corner
     }
 
