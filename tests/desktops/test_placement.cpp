@@ -239,7 +239,7 @@ bool GrowTheTitleBars(const Desktop& desktop, bool grow)
 // The program's client window, named Morvellan: once the manager has mapped it, or as soon as it is made.
 QString ProgramsWindow(const QProcess& program, bool shown)
 {
-    QStringList arguments{QStringLiteral("search")};
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--all")}; // every condition, not any
     if (shown) {
         arguments << QStringLiteral("--onlyvisible");
     }
@@ -343,6 +343,9 @@ private slots:
             if (!Within(5000, [] { return FreeAreaOnX11().top() == 100; })) {
                 QSKIP("the manager keeps no free area apart from a panel's strip (_NET_WORKAREA)");
             }
+        }
+        if (start == Start::EmptyFrameFirst && desktop.name != QLatin1String("openbox-x11")) {
+            QSKIP("openbox alone sets an empty frame before its own; no user meets one elsewhere");
         }
         if (start == Start::FrameGrowsOnceSet && !GrowTheTitleBars(desktop, false)) {
             QSKIP("the manager's title bars cannot be changed from outside while it runs");
