@@ -244,6 +244,21 @@ inline QList<int> RootNumbers(const char* property)
     return numbers;
 }
 
+// Where the X server has the keyboard and what the manager calls active, against the window given, for a
+// failure message: "the manager's active window 0x0, the keyboard on 0x600122, not the window 0x800006".
+inline QString KeyboardOnX11(WId window)
+{
+    // xprop writes "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x0, 0x0"
+    const QString active = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
+                               .section(QLatin1Char('#'), 1)
+                               .section(QLatin1Char(','), 0, 0)
+                               .trimmed();
+    const QString focused = Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed();
+    return QStringLiteral("the manager's active window %1, the keyboard on 0x%2, not the window 0x%3")
+        .arg(active.isEmpty() ? QStringLiteral("none") : active, QString::number(focused.toULongLong(), 16),
+             QString::number(window, 16));
+}
+
 // The free area of the current desktop: the manager's _NET_WORKAREA, or the whole root window of a
 // manager that keeps none.
 inline QRect FreeAreaOnX11()

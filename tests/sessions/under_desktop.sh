@@ -56,9 +56,6 @@ mutter-x11)
 xfwm4-x11)
     start_accessibility_bus
     export XDG_CURRENT_DESKTOP=XFCE
-    # Xfce's settings daemon, its clipboard manager among its jobs: what a closed program copied stays
-    xfsettingsd --disable-wm-check >"$work/xfsettingsd.log" 2>&1 &
-    pids+=($!)
     ;;
 *) start_accessibility_bus ;;
 esac
@@ -73,6 +70,21 @@ wait_for_desktop() {
     echo "$desktop did not start:"
     cat "$work/desktop.log"
     exit 1
+}
+
+# xfsettingsd takes the clipboard manager's selection last, once its other helpers have started
+clipboard_manager_runs() {
+    /usr/bin/python3 -c '
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+display = x.XOpenDisplay(None)
+sys.exit(0 if display and x.XGetSelectionOwner(display, x.XInternAtom(display, b"CLIPBOARD_MANAGER", 0)) else 1)'
 }
 
 socket_listens() {
@@ -199,6 +211,11 @@ xfwm4-x11)
     xfwm4 --compositor=off --replace >"$work/desktop.log" 2>&1 &
     pids+=($!)
     wait_for_desktop window_manager_runs
+    # then Xfce's settings daemon, as the session starts it after the manager (its clipboard manager keeps
+    # what a closed program copied); the manager's process stays the last one started
+    xfsettingsd >"$work/xfsettingsd.log" 2>&1 &
+    pids=("$!" "${pids[@]}")
+    wait_for_desktop clipboard_manager_runs
     ;;
 muffin-x11 | marco-x11 | metacity-x11)
     # muffin and marco read settings of their desktops' settings daemons at start, and abort where their
