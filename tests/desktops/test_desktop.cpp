@@ -169,8 +169,10 @@ private slots:
         auto withRealDialogs = std::make_unique<RecordingPlatform>();
         withRealDialogs->realDialogs = true;
         // as the program shows it, and the desktop gives a new window the keyboard
-        const bool opened = openWindow({.platform = std::move(withRealDialogs), .asTheProgramShowsIt = true, .timeoutMs = 10000});
-        QVERIFY2(opened, qPrintable(desktop.x11() ? KeyboardOnX11(shown->winId()) : QStringLiteral("no window active")));
+        const bool opened =
+            openWindow({.platform = std::move(withRealDialogs), .asTheProgramShowsIt = true, .timeoutMs = 10000});
+        QVERIFY2(opened,
+                 qPrintable(desktop.x11() ? KeyboardOnX11(shown->winId()) : QStringLiteral("no window active")));
         QCOMPARE(PointerToRest(), 0);
     }
 
