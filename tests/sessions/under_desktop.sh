@@ -212,9 +212,9 @@ xfwm4-x11)
     pids+=($!)
     wait_for_desktop window_manager_runs
     # then Xfce's settings daemon, as the session starts it after the manager (its clipboard manager keeps
-    # what a closed program copied); the manager's process stays the last one started
+    # what a closed program copied); kept before the manager in the list, whose last one is the manager
     xfsettingsd >"$work/xfsettingsd.log" 2>&1 &
-    pids=("$!" "${pids[@]}")
+    pids=("${pids[@]:0:${#pids[@]}-1}" "$!" "${pids[-1]}")
     wait_for_desktop clipboard_manager_runs
     ;;
 muffin-x11 | marco-x11 | metacity-x11)
